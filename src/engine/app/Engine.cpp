@@ -1,0 +1,44 @@
+#include "engine/app/Engine.hpp"
+
+#include <iostream>
+
+namespace eng {
+
+Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Services services,
+               std::uint64_t seed)
+    : random_(seed),
+      visualRandom_(seed ^ 0x5DEECE66DULL),
+      time_(clock_),
+      library_(std::move(assetDir)),
+      sound_(std::move(services.sound)),
+      web_(std::move(services.web)),
+      platform_(services.platform ? std::move(services.platform) : std::make_unique<Platform>()),
+      store_(std::move(dataDir)),
+      stage_(std::make_unique<Stage>()),
+      pointer_(std::make_unique<PointerRouter>(*stage_)) {
+    for (const auto& problem : library_.load()) std::cerr << "boutique: " << problem << "\n";
+}
+
+Engine::~Engine() {
+    clearStage();
+    store_.flush();
+}
+
+void Engine::step(double ms) {
+    clock_.advance(ms);
+    sound_->update(clock_.nowMs());
+    web_->poll();
+    time_.update();
+    stage_->advanceTimelines();
+    store_.endOfFrame();
+    stage_->endFrame();
+}
+
+void Engine::clearStage() {
+    pointer_.reset();
+    stage_.reset();
+    stage_ = std::make_unique<Stage>();
+    pointer_ = std::make_unique<PointerRouter>(*stage_);
+}
+
+}  // namespace eng

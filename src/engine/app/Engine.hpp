@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/app/Platform.hpp"
+#include "engine/audio/SoundService.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/event/PointerRouter.hpp"
+#include "engine/library/Library.hpp"
+#include "engine/net/WebLoader.hpp"
+#include "engine/store/RecordStore.hpp"
+#include "engine/time/Clock.hpp"
+#include "engine/time/TimeRunner.hpp"
+
+namespace eng {
+
+// Everything the game stands on for one run, owned in one place. Members are declared in
+// the order they may depend on each other, so they are destroyed the other way round: the
+// stage (and every screen in it) goes before the services that screens hold tokens of.
+class Engine {
+public:
+    struct Services {
+        std::unique_ptr<SoundService> sound;
+        std::unique_ptr<WebLoader> web;
+        std::unique_ptr<Platform> platform;
+    };
+    Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Services services,
+           std::uint64_t seed);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    // For looks only (dissolve patterns, sparkles): never takes a draw meant for the game.
+    Random& visualRandom() { return visualRandom_; }
+    TimeRunner& time() { return time_; }
+    Library& library() { return library_; }
+    SoundService& sound() { return *sound_; }
+    WebLoader& web() { return *web_; }
+    RecordStore& store() { return store_; }
+    Platform& platform() { return *platform_; }
+    Stage& stage() { return *stage_; }
+    PointerRouter& pointer() { return *pointer_; }
+
+    // One frame of game time: services, timers and tweens, timelines, saving, disposal.
+    void step(double ms);
+    // Destroys the display tree and whatever screens it holds (before a restart or exit).
+    void clearStage();
+
+private:
+    Clock clock_;
+    Random random_;
+    Random visualRandom_;
+    TimeRunner time_;
+    Library library_;
+    std::unique_ptr<SoundService> sound_;
+    std::unique_ptr<WebLoader> web_;
+    std::unique_ptr<Platform> platform_;
+    RecordStore store_;
+    std::unique_ptr<Stage> stage_;
+    std::unique_ptr<PointerRouter> pointer_;
+};
+
+}  // namespace eng

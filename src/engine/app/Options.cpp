@@ -1,0 +1,65 @@
+#include "engine/app/Options.hpp"
+
+#include <charconv>
+#include <string_view>
+
+namespace eng {
+
+std::string usageText(const std::string& program) {
+    return "usage: " + program +
+           " [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR]\n"
+           "       [--headless --script FILE] [--seed N]\n"
+           "  --help          show this text\n"
+           "  --version       show the version\n"
+           "  --windowed      play in a window\n"
+           "  --fullscreen    play full screen (the default)\n"
+           "  --data-dir DIR  keep the saved records in DIR\n"
+           "  --headless      run without a window or sound device, on a virtual clock\n"
+           "  --script FILE   drive the game with a test script (needs --headless)\n"
+           "  --seed N        seed the game's random draws\n";
+}
+
+std::variant<Options, OptionsError> parseOptions(int argc, const char* const* argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view flag) -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            (void)flag;
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--windowed") {
+            o.fullscreen = false;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--data-dir") {
+            const auto v = value(arg);
+            if (!v || v->empty()) return OptionsError{"--data-dir needs a folder"};
+            o.dataDir = std::filesystem::path(*v);
+        } else if (arg == "--script") {
+            const auto v = value(arg);
+            if (!v || v->empty()) return OptionsError{"--script needs a file"};
+            o.script = std::filesystem::path(*v);
+        } else if (arg == "--seed") {
+            const auto v = value(arg);
+            if (!v) return OptionsError{"--seed needs a number"};
+            std::uint64_t n = 0;
+            const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+            if (ec != std::errc{} || end != v->data() + v->size())
+                return OptionsError{"--seed needs a whole number from 0, not \"" + std::string(*v) + "\""};
+            o.seed = n;
+        } else {
+            return OptionsError{"unknown option \"" + std::string(arg) + "\""};
+        }
+    }
+    if (o.script && !o.headless) return OptionsError{"--script needs --headless"};
+    return o;
+}
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace eng {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool fullscreen = true;  // as a phone would be
+    bool headless = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::uint64_t> seed;
+};
+
+struct OptionsError {
+    std::string message;
+};
+
+// Reads the command line; the first bad flag or value gives an error naming it.
+std::variant<Options, OptionsError> parseOptions(int argc, const char* const* argv);
+std::string usageText(const std::string& program);
+
+}  // namespace eng

@@ -1,0 +1,240 @@
+// The desktop (and later phone) run: a window, real input, real sound, paced at 55 fps.
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "engine/app/App.hpp"
+#include "engine/app/Engine.hpp"
+#include "engine/app/SdlPlatform.hpp"
+#include "engine/audio/HeadlessSoundService.hpp"
+#include "engine/audio/MixerSoundService.hpp"
+#include "engine/net/CurlWebLoader.hpp"
+#include "engine/render/SdlCanvas.hpp"
+
+namespace eng {
+
+namespace {
+
+struct SdlSession {
+    bool ok = false;
+    SdlSession() {
+        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+        if (ok) SDL_InitSubSystem(SDL_INIT_SENSOR);  // no sensor is fine: arrow keys tilt
+    }
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+};
+
+std::int64_t wallClockMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Maps SDL's finger ids to small touch ids; the first finger down is the primary pointer.
+class FingerMap {
+public:
+    int idFor(SDL_FingerID f) {
+        auto it = ids_.find(f);
+        if (it != ids_.end()) return it->second;
+        int id = 0;
+        while (used(id)) ++id;
+        ids_[f] = id;
+        return id;
+    }
+    void release(SDL_FingerID f) { ids_.erase(f); }
+
+private:
+    bool used(int id) const {
+        for (const auto& [k, v] : ids_)
+            if (v == id) return true;
+        return false;
+    }
+    std::map<SDL_FingerID, int> ids_;
+};
+
+}  // namespace
+
+int runWindow(const Options& options, const RootFactory& rootFactory,
+              const std::filesystem::path& assetDir, const std::filesystem::path& dataDir) {
+    SdlSession sdl;
+    if (!sdl.ok) {
+        std::cerr << "boutique: cannot start SDL: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    WindowPtr window(SDL_CreateWindow("Boutique Hall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      1024, 600, flags));
+    if (!window) {
+        std::cerr << "boutique: cannot open a window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    RendererPtr sdlRenderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!sdlRenderer) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    auto canvas = SdlCanvas::forRenderer(std::move(sdlRenderer));
+    if (!canvas) {
+        std::cerr << "boutique: cannot draw: " << SDL_GetError() << "\n";
+        return 1;
+    }
+
+    Engine::Services services;
+    if (auto mixer = MixerSoundService::open(assetDir))
+        services.sound = std::move(mixer);
+    else
+        services.sound = std::make_unique<HeadlessSoundService>(assetDir);
+    services.web = std::make_unique<CurlWebLoader>();
+    services.platform = std::make_unique<SdlPlatform>(window.get());
+    const std::uint64_t seed =
+        options.seed ? *options.seed : static_cast<std::uint64_t>(wallClockMs());
+    Engine engine(assetDir, dataDir, std::move(services), seed);
+    engine.clock().setRealTime(wallClockMs());
+
+    auto root = rootFactory();
+    root->start(engine);
+
+    FingerMap fingers;
+    bool mouseDown = false;
+    bool secondFinger = false;  // the F key holds a second finger where the mouse was
+    double tiltX = 0, tiltY = 0;
+    auto toStage = [&](double px, double py) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window.get(), &w, &h);
+        return Point{px * Stage::kWidth / std::max(1, w), py * Stage::kHeight / std::max(1, h)};
+    };
+    auto sendAccel = [&](double ax, double ay, double az) {
+        Event e(events::Accelerometer, false);
+        e.accelX = ax;
+        e.accelY = ay;
+        e.accelZ = az;
+        engine.stage().dispatch(e);
+    };
+    SDL_Sensor* sensor = nullptr;
+    for (int i = 0; i < SDL_NumSensors(); ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+            sensor = SDL_SensorOpen(i);
+            break;
+        }
+
+    using Steady = std::chrono::steady_clock;
+    auto last = Steady::now();
+    const auto frame = std::chrono::duration<double, std::milli>(Stage::kFrameMs);
+    bool running = true;
+    while (running && !engine.platform().exitRequested()) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev) != 0) {
+            switch (ev.type) {
+                case SDL_QUIT: running = false; break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
+                        mouseDown = true;
+                        engine.pointer().press(0, toStage(ev.button.x, ev.button.y));
+                    }
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID && mouseDown) {
+                        mouseDown = false;
+                        engine.pointer().release(0, toStage(ev.button.x, ev.button.y));
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (ev.motion.which != SDL_TOUCH_MOUSEID)
+                        engine.pointer().move(0, toStage(ev.motion.x, ev.motion.y));
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    int w = 0, h = 0;
+                    SDL_GetWindowSize(window.get(), &w, &h);
+                    const Point p = toStage(ev.tfinger.x * w, ev.tfinger.y * h);
+                    const int id = fingers.idFor(ev.tfinger.fingerId);
+                    if (ev.type == SDL_FINGERDOWN) engine.pointer().press(id, p);
+                    if (ev.type == SDL_FINGERMOTION) engine.pointer().move(id, p);
+                    if (ev.type == SDL_FINGERUP) {
+                        engine.pointer().release(id, p);
+                        fingers.release(ev.tfinger.fingerId);
+                    }
+                    break;
+                }
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
+                    const bool down = ev.type == SDL_KEYDOWN;
+                    const auto key = ev.key.keysym.sym;
+                    if (down && !ev.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) {
+                        engine.stage().dispatch(events::BackKey, false);
+                    } else if (key == SDLK_f && !ev.key.repeat) {
+                        int mx = 0, my = 0;
+                        SDL_GetMouseState(&mx, &my);
+                        const Point p = toStage(mx, my);
+                        if (down && !secondFinger) {
+                            secondFinger = true;
+                            engine.pointer().press(1, p);
+                        } else if (!down && secondFinger) {
+                            secondFinger = false;
+                            engine.pointer().release(1, p);
+                        }
+                    } else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) {
+                        const double g = down ? 0.5 : 0;
+                        if (key == SDLK_LEFT) tiltX = g;
+                        if (key == SDLK_RIGHT) tiltX = -g;
+                        if (key == SDLK_UP) tiltY = g;
+                        if (key == SDLK_DOWN) tiltY = -g;
+                        if (sensor == nullptr) sendAccel(tiltX, tiltY, -1);
+                    }
+                    break;
+                }
+                case SDL_WINDOWEVENT:
+                    if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                        ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                        engine.stage().dispatch(events::Deactivate, false);
+                    else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                             ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                        engine.stage().dispatch(events::Activate, false);
+                    else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                             ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+                        engine.stage().markDirty();
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND: engine.stage().dispatch(events::Deactivate, false); break;
+                case SDL_APP_DIDENTERFOREGROUND: engine.stage().dispatch(events::Activate, false); break;
+                case SDL_SENSORUPDATE:
+                    if (sensor != nullptr) {
+                        float d[3] = {0, 0, 0};
+                        SDL_SensorGetData(sensor, d, 3);
+                        sendAccel(d[0] / SDL_STANDARD_GRAVITY, d[1] / SDL_STANDARD_GRAVITY,
+                                  d[2] / SDL_STANDARD_GRAVITY);
+                    }
+                    break;
+                default: break;
+            }
+        }
+        const auto now = Steady::now();
+        // A stall (a dragged window, a debugger) must not fire a burst of catch-up frames.
+        const double dt = std::min(100.0, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+        engine.step(dt);
+        engine.clock().setRealTime(wallClockMs());
+        if (engine.stage().needsRedraw()) {
+            canvas->beginFrame(Colour{0, 0, 0, 255});
+            engine.stage().draw(*canvas, canvas->stageToScreen(Stage::kWidth, Stage::kHeight), 1.0);
+            canvas->endFrame();
+            engine.stage().markDrawn();
+        }
+        const auto spent = Steady::now() - now;
+        if (spent < frame) std::this_thread::sleep_for(frame - spent);
+    }
+    if (sensor != nullptr) SDL_SensorClose(sensor);
+    root.reset();
+    engine.clearStage();
+    engine.store().flush();
+    return 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,457 @@
+#include "engine/app/script/ScriptRunner.hpp"
+
+#include <cmath>
+#include <iostream>
+#include <map>
+
+#include "engine/app/Engine.hpp"
+#include "engine/app/script/NodeInspect.hpp"
+#include "engine/app/script/ScriptParser.hpp"
+#include "engine/audio/HeadlessSoundService.hpp"
+#include "engine/net/HeadlessWebLoader.hpp"
+#include "engine/render/PngWriter.hpp"
+#include "engine/render/SdlCanvas.hpp"
+
+namespace eng::script {
+
+namespace {
+
+// The promotion server's base address that `promo:` stands for in scripts.
+constexpr const char* kPromoBase = BOUTIQUE_PROMO_BASE;
+
+struct Failure {
+    std::string message;
+};
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+class Runner {
+public:
+    Runner(const Options& options, const RootFactory& root, std::filesystem::path assetDir,
+           std::filesystem::path dataDir, std::filesystem::path scriptDir)
+        : rootFactory_(root),
+          assetDir_(std::move(assetDir)),
+          dataDir_(std::move(dataDir)),
+          scriptDir_(std::move(scriptDir)),
+          seed_(options.seed.value_or(1)) {}
+
+    ~Runner() { shutDown(); }
+
+    // Runs every command; a failed one ends the run with its message.
+    int run(const std::vector<Command>& commands) {
+        for (const Command& c : commands) {
+            try {
+                if (exited_ && !std::holds_alternative<Restart>(c.body) && !std::holds_alternative<Quit>(c.body))
+                    throw Failure{"expected the game to be running, found it has exited"};
+                if (std::holds_alternative<Start>(c.body)) {
+                    if (started_) throw Failure{"expected one start, found the game already started"};
+                    startGame();
+                    continue;
+                }
+                if (!c.beforeStart() && !std::holds_alternative<Quit>(c.body) && !started_) startGame();
+                if (std::holds_alternative<Quit>(c.body)) return finish(0);
+                execute(c.body);
+            } catch (const Failure& f) {
+                std::cerr << c.where() << ": " << f.message << "\n";
+                finish(1);
+                return 1;
+            }
+        }
+        return finish(0);
+    }
+
+private:
+    // --- life of the game ---------------------------------------------------------------
+    void startGame() {
+        Engine::Services services;
+        auto sound = std::make_unique<HeadlessSoundService>(assetDir_);
+        sound_ = sound.get();
+        auto web = std::make_unique<HeadlessWebLoader>();
+        web_ = web.get();
+        web_->setAlias("promo:", kPromoBase);
+        for (const auto& rule : netRules_) {
+            if (rule.serve)
+                web_->serve(rule.prefix, scriptDir_ / rule.dir);
+            else
+                web_->fail(rule.prefix);
+        }
+        services.sound = std::move(sound);
+        services.web = std::move(web);
+        engine_ = std::make_unique<Engine>(assetDir_, dataDir_, std::move(services), seed_);
+        engine_->clock().setRealTime(realTimeMs_);
+        engine_->random().queue(pendingDraws_);
+        pendingDraws_.clear();
+        root_ = rootFactory_();
+        started_ = true;
+        exited_ = false;
+        root_->start(*engine_);
+    }
+
+    // Exits as the game would: screens go, records are written.
+    void shutDown() {
+        if (!engine_) return;
+        realTimeMs_ = engine_->clock().realTimeMs();
+        pendingDraws_ = engine_->random().takeQueue();
+        root_.reset();
+        engine_.reset();
+        sound_ = nullptr;
+        web_ = nullptr;
+    }
+
+    int finish(int code) {
+        shutDown();
+        return code;
+    }
+
+    void frame() {
+        engine_->step(Stage::kFrameMs);
+        if (engine_->platform().exitRequested()) {
+            shutDown();
+            exited_ = true;
+        }
+    }
+
+    void runFor(double ms) {
+        pendingMs_ += ms;
+        while (pendingMs_ + 1e-9 >= Stage::kFrameMs && engine_) {
+            pendingMs_ -= Stage::kFrameMs;
+            frame();
+        }
+    }
+
+    Engine& engine() {
+        if (!engine_) throw Failure{"expected the game to be running, found it has exited"};
+        return *engine_;
+    }
+
+    // --- finding things ------------------------------------------------------------------
+    DisplayObject* find(const PathPattern& p) { return findPath(engine().stage(), p); }
+
+    DisplayObject& findShown(const PathPattern& p) {
+        DisplayObject* node = find(p);
+        if (node == nullptr) throw Failure{"expected " + p.text + " to exist, found no such element"};
+        if (!nodeProperty(node, NodeProp::Shown, engine().stage())->get<bool>())
+            throw Failure{"expected " + p.text + " to be shown, found it hidden"};
+        return *node;
+    }
+
+    Point aim(const Aim& a) {
+        if (const auto* pt = std::get_if<Point>(&a)) return *pt;
+        return stageCentre(findShown(std::get<PathPattern>(a)));
+    }
+
+    void checkOnStage(Point p, const std::string& what) {
+        if (!engine().stage().stageRect().contains(p))
+            throw Failure{"expected " + what + " on the stage, found its centre at (" +
+                          std::to_string(p.x) + ", " + std::to_string(p.y) + ")"};
+    }
+
+    // --- records -------------------------------------------------------------------------
+    nlohmann::json recordData(const std::string& name) {
+        if (engine_) {
+            if (const Record* r = engine_->store().find(name)) return r->data();
+            if (auto stored = engine_->store().peek(name)) return *stored;
+            return nlohmann::json::object();
+        }
+        RecordStore store(dataDir_);
+        if (auto stored = store.peek(name)) return *stored;
+        return nlohmann::json::object();
+    }
+
+    void expectJson(const std::string& what, const nlohmann::json& root, const KeyPath& key,
+                    const JsonCheck& check) {
+        const nlohmann::json* found = resolve(root, key);
+        if (!holds(check, found))
+            throw Failure{"expected " + what + " " + key.toString() + " " + describe(check) +
+                          ", found " + describe(found)};
+    }
+
+    bool nodeHolds(const NodeCheck& check, std::string* found) {
+        DisplayObject* node = find(check.path);
+        const auto value = nodeProperty(node, check.prop, engine().stage());
+        if (!value) {
+            *found = node == nullptr ? "no such element" : "no " + std::string(toString(check.prop));
+            return false;
+        }
+        *found = describe(*value);
+        return compare(*value, check.op, check.expected);
+    }
+
+    static std::string opText(Op op) {
+        switch (op) {
+            case Op::Equal: return "==";
+            case Op::NotEqual: return "!=";
+            case Op::Less: return "<";
+            case Op::LessEqual: return "<=";
+            case Op::Greater: return ">";
+            case Op::GreaterEqual: return ">=";
+        }
+        return "?";
+    }
+
+    std::string nodeExpected(const NodeCheck& check) {
+        return check.path.text + " " + std::string(toString(check.prop)) + " " + opText(check.op) +
+               " " + describe(check.expected);
+    }
+
+    std::optional<nlohmann::json> platformValue(PlatformField what) {
+        if (what == PlatformField::Exited) return exited_;
+        Engine& e = engine();
+        switch (what) {
+            case PlatformField::Banner: {
+                const DisplayObject* banner = e.stage().child("ads") != nullptr
+                                                  ? e.stage().child("ads")->childByName("banner")
+                                                  : nullptr;
+                return banner != nullptr && banner->shownInTree();
+            }
+            case PlatformField::Opened:
+                return e.platform().opened() ? nlohmann::json(*e.platform().opened()) : nlohmann::json(nullptr);
+            case PlatformField::Volume: return e.sound().globalVolume();
+            case PlatformField::KeepAwake: return e.platform().keepAwake();
+            case PlatformField::Pointer: return e.platform().pointerShown();
+            case PlatformField::Quality: return e.platform().quality();
+            case PlatformField::Exited: return exited_;
+        }
+        return std::nullopt;
+    }
+
+    // --- input ---------------------------------------------------------------------------
+    int touchPointer(int scriptId, bool down) {
+        auto it = touchIds_.find(scriptId);
+        if (it != touchIds_.end()) return it->second;
+        if (!down) return -1;
+        // The first finger on the glass is the primary pointer, as on a phone.
+        int id = 0;
+        for (bool taken = true; taken; ++id) {
+            taken = false;
+            for (const auto& [k, v] : touchIds_)
+                if (v == id) taken = true;
+            if (!taken) break;
+        }
+        touchIds_[scriptId] = id;
+        return id;
+    }
+
+    void tapAt(Point p) {
+        engine().pointer().press(0, p);
+        runFor(50);
+        if (engine_) engine_->pointer().release(0, p);
+    }
+
+    // --- commands ------------------------------------------------------------------------
+    void execute(const CommandBody& body) {
+        std::visit(
+            Overloaded{
+                [&](const SetRecord& c) {
+                    if (engine_) throw Failure{"expected set record before start, found the game running"};
+                    RecordStore store(dataDir_);
+                    Record& r = store.open(c.record);
+                    nlohmann::json data = r.data();
+                    if (!assign(data, c.key, c.value))
+                        throw Failure{"expected " + c.key.toString() + " to be writable, found no such entry"};
+                    r.mutableData() = std::move(data);
+                    store.flush();
+                },
+                [&](const Seed& c) { seed_ = c.seed; },
+                [&](const ClockSet& c) { realTimeMs_ = c.ms; },
+                [&](const Start&) {},
+                [&](const Wait& c) { runFor(static_cast<double>(c.ms)); },
+                [&](const Frames& c) {
+                    for (std::int64_t i = 0; i < c.count && engine_; ++i) frame();
+                },
+                [&](const WaitFor& c) {
+                    std::string found;
+                    double waited = 0;
+                    while (!nodeHolds(c.check, &found)) {
+                        if (waited >= static_cast<double>(c.ms))
+                            throw Failure{"expected " + nodeExpected(c.check) + " within " +
+                                          std::to_string(c.ms) + " ms, found " + found};
+                        frame();
+                        waited += Stage::kFrameMs;
+                        if (!engine_) throw Failure{"expected " + nodeExpected(c.check) + ", found the game exited"};
+                    }
+                },
+                [&](const Tap& c) {
+                    const Point p = stageCentre(findShown(c.path));
+                    checkOnStage(p, c.path.text);
+                    tapAt(p);
+                },
+                [&](const TapXY& c) {
+                    checkOnStage(c.at, "the point");
+                    tapAt(c.at);
+                },
+                [&](const Pointer& c) {
+                    const Point p = aim(c.aim);
+                    switch (c.phase) {
+                        case PointerPhase::Press: engine().pointer().press(0, p); break;
+                        case PointerPhase::Move: engine().pointer().move(0, p); break;
+                        case PointerPhase::Release: engine().pointer().release(0, p); break;
+                    }
+                },
+                [&](const Touch& c) {
+                    const int id = touchPointer(c.id, c.phase == TouchPhase::Down);
+                    if (id < 0) throw Failure{"expected touch " + std::to_string(c.id) + " to be down, found it up"};
+                    switch (c.phase) {
+                        case TouchPhase::Down: engine().pointer().press(id, c.at); break;
+                        case TouchPhase::Move: engine().pointer().move(id, c.at); break;
+                        case TouchPhase::Up:
+                            engine().pointer().release(id, c.at);
+                            touchIds_.erase(c.id);
+                            break;
+                    }
+                },
+                [&](const Drag& c) {
+                    const int steps = std::max<int>(1, static_cast<int>(std::lround(static_cast<double>(c.ms) / Stage::kFrameMs)));
+                    engine().pointer().press(0, c.from);
+                    for (int i = 1; i <= steps && engine_; ++i) {
+                        const double t = static_cast<double>(i) / steps;
+                        engine_->pointer().move(0, {c.from.x + (c.to.x - c.from.x) * t,
+                                                    c.from.y + (c.to.y - c.from.y) * t});
+                        frame();
+                    }
+                    if (engine_) engine_->pointer().release(0, c.to);
+                },
+                [&](const KeyBack&) { engine().stage().dispatch(events::BackKey, false); },
+                [&](const App& c) {
+                    engine().stage().dispatch(c.foreground ? events::Activate : events::Deactivate, false);
+                },
+                [&](const Accel& c) {
+                    Event e(events::Accelerometer, false);
+                    e.accelX = c.x;
+                    e.accelY = c.y;
+                    e.accelZ = c.z;
+                    engine().stage().dispatch(e);
+                },
+                [&](const Rng& c) {
+                    if (engine_)
+                        engine_->random().queue(c.draws);
+                    else
+                        pendingDraws_.insert(pendingDraws_.end(), c.draws.begin(), c.draws.end());
+                },
+                [&](const ClockJump& c) {
+                    if (engine_)
+                        engine_->clock().jumpRealTime(c.ms);
+                    else
+                        realTimeMs_ += c.ms;
+                },
+                [&](const Restart&) {
+                    shutDown();
+                    startGame();
+                },
+                [&](const AdsVideo&) { throw Failure{"expected an advertising service, found it not available yet"}; },
+                [&](const AdsNext&) { throw Failure{"expected an advertising service, found it not available yet"}; },
+                [&](const AdsInterstitial&) { throw Failure{"expected an advertising service, found it not available yet"}; },
+                [&](const NetServe& c) {
+                    netRules_.push_back({c.prefix, c.dir, true});
+                    if (web_) web_->serve(c.prefix, scriptDir_ / c.dir);
+                },
+                [&](const NetFail& c) {
+                    netRules_.push_back({c.prefix, {}, false});
+                    if (web_) web_->fail(c.prefix);
+                },
+                [&](const ExpectSave& c) { expectJson("save", recordData("GuestDressup"), c.key, c.check); },
+                [&](const ExpectRecord& c) {
+                    expectJson("record " + c.record, recordData(c.record), c.key, c.check);
+                },
+                [&](const ExpectVar& c) {
+                    const auto value = root_ ? root_->var(c.name.name) : std::nullopt;
+                    nlohmann::json holder = nlohmann::json::object();
+                    if (value) holder[c.name.name] = *value;
+                    expectJson("var", holder, c.name, c.check);
+                },
+                [&](const ExpectNode& c) {
+                    std::string found;
+                    if (!nodeHolds(c.check, &found))
+                        throw Failure{"expected " + nodeExpected(c.check) + ", found " + found};
+                },
+                [&](const ExpectSoundPlayed& c) {
+                    if (!sound_) throw Failure{"expected the game to be running, found it has exited"};
+                    const bool played = sound_->startedSinceMark(c.sound);
+                    sound_->mark(c.sound);
+                    if (played != c.played)
+                        throw Failure{"expected sound " + c.sound + (c.played ? " played" : " not played") +
+                                      ", found it " + (played ? "played" : "not played")};
+                },
+                [&](const ExpectSoundVolume& c) {
+                    if (!sound_) throw Failure{"expected the game to be running, found it has exited"};
+                    const auto last = sound_->lastStart(c.sound);
+                    if (!last) throw Failure{"expected sound " + c.sound + " volume " + opText(c.op) + " " +
+                                             describe(nlohmann::json(c.volume)) + ", found it never played"};
+                    if (!compare(last->volume, c.op, c.volume))
+                        throw Failure{"expected sound " + c.sound + " volume " + opText(c.op) + " " +
+                                      describe(nlohmann::json(c.volume)) + ", found " + describe(nlohmann::json(last->volume))};
+                },
+                [&](const ExpectPlatform& c) {
+                    const auto value = platformValue(c.what);
+                    if (!value || !compare(*value, c.op, c.expected))
+                        throw Failure{"expected platform " + std::string(toString(c.what)) + " " + opText(c.op) +
+                                      " " + describe(c.expected) + ", found " + (value ? describe(*value) : "nothing")};
+                },
+                [&](const Screenshot& c) { screenshot(c.file); },
+                [&](const DumpSave&) { std::cout << recordData("GuestDressup").dump(2) << "\n"; },
+                [&](const DumpTree& c) {
+                    const DisplayObject* node = c.path ? find(*c.path) : &engine().stage();
+                    if (node == nullptr) throw Failure{"expected " + c.path->text + " to exist, found no such element"};
+                    std::cout << dumpTree(*node).dump(2) << "\n";
+                },
+                [&](const DumpSounds&) {
+                    if (sound_) std::cout << sound_->dump().dump(2) << "\n";
+                },
+                [&](const Quit&) {},
+            },
+            body);
+    }
+
+    void screenshot(const std::string& file) {
+        Engine& e = engine();
+        if (!canvas_) canvas_ = SdlCanvas::offscreen(static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight));
+        if (!canvas_) throw Failure{"expected a screenshot, found no renderer: " + std::string(SDL_GetError())};
+        canvas_->beginFrame(Colour{0, 0, 0, 255});
+        e.stage().draw(*canvas_, canvas_->stageToScreen(Stage::kWidth, Stage::kHeight), 1.0);
+        std::string err;
+        if (!writePng(canvas_->readPixels(), file, &err))
+            throw Failure{"expected to write " + file + ", found " + err};
+    }
+
+    struct NetRule {
+        std::string prefix;
+        std::string dir;
+        bool serve = false;
+    };
+
+    const RootFactory& rootFactory_;
+    std::filesystem::path assetDir_, dataDir_, scriptDir_;
+    std::uint64_t seed_;
+    std::int64_t realTimeMs_ = 1'767'225'600'000;  // 2026-01-01 00:00 UTC unless the script sets it
+    std::vector<double> pendingDraws_;
+    std::vector<NetRule> netRules_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<RootProgram> root_;
+    HeadlessSoundService* sound_ = nullptr;
+    HeadlessWebLoader* web_ = nullptr;
+    std::unique_ptr<SdlCanvas> canvas_;
+    std::map<int, int> touchIds_;
+    double pendingMs_ = 0;
+    bool exited_ = false;
+    bool started_ = false;
+};
+
+}  // namespace
+
+int runScriptFile(const Options& options, const RootFactory& root,
+                  const std::filesystem::path& assetDir, const std::filesystem::path& dataDir) {
+    const auto parsed = parseScriptFile(*options.script);
+    if (!parsed.ok()) {
+        std::cerr << parsed.error->format() << "\n";
+        return 2;
+    }
+    Runner runner(options, root, assetDir, dataDir, options.script->parent_path());
+    return runner.run(parsed.commands);
+}
+
+}  // namespace eng::script

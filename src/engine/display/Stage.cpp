@@ -1,0 +1,45 @@
+#include "engine/display/Stage.hpp"
+
+namespace eng {
+
+Stage::~Stage() {
+    // Children first: their destructors may still look at the stage's disposals.
+    removeChildren();
+    graveyard_.clear();
+}
+
+void Stage::dispose(std::unique_ptr<DisplayObject> o) {
+    if (o) graveyard_.push_back(std::move(o));
+}
+
+bool Stage::removeAndDispose(DisplayObject& o) {
+    auto owned = o.removeFromParent();
+    if (!owned) return false;
+    dispose(std::move(owned));
+    return true;
+}
+
+void Stage::advanceTimelines() {
+    // Collected first: a timeline's frame signal may rebuild any part of the tree.
+    struct Item {
+        DisplayObject* node;
+        std::weak_ptr<char> life;
+    };
+    std::vector<Item> items;
+    struct Collect {
+        static void walk(DisplayObject& o, std::vector<Item>& out) {
+            for (std::size_t i = 0; i < o.numChildren(); ++i) {
+                DisplayObject* c = o.childAt(i);
+                out.push_back({c, c->lifetime()});
+                walk(*c, out);
+            }
+        }
+    };
+    Collect::walk(*this, items);
+    for (const auto& it : items)
+        if (!it.life.expired() && contains(it.node)) it.node->advanceFrame();
+}
+
+void Stage::endFrame() { graveyard_.clear(); }
+
+}  // namespace eng

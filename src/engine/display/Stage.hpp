@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/display/DisplayObject.hpp"
+
+namespace eng {
+
+// The root of the display tree: a logical 1024 × 600 surface. It knows when something
+// visible changed, advances the timelines of its elements once a frame, and holds objects
+// given up during a dispatch until the frame is over.
+class Stage : public DisplayObject {
+public:
+    static constexpr double kWidth = 1024;
+    static constexpr double kHeight = 600;
+    static constexpr double kFps = 55;
+    static constexpr double kFrameMs = 1000.0 / kFps;
+
+    Stage() : DisplayObject("stage") {}
+    ~Stage() override;
+
+    [[nodiscard]] bool needsRedraw() const { return dirty_; }
+    void markDrawn() { dirty_ = false; }
+    void markDirty() { dirty_ = true; }
+
+    // Destroys `o` after the current frame, never while a listener of it may still run.
+    void dispose(std::unique_ptr<DisplayObject> o);
+    // Removes `o` from its parent and disposes of it; false when it had no parent.
+    bool removeAndDispose(DisplayObject& o);
+
+    // Steps every timeline in the tree once; elements removed meanwhile are skipped.
+    void advanceTimelines();
+    // Frees what was disposed of during the frame.
+    void endFrame();
+
+    [[nodiscard]] Rect stageRect() const { return {0, 0, kWidth, kHeight}; }
+
+protected:
+    void onTreeChanged() override { dirty_ = true; }
+
+private:
+    bool dirty_ = true;
+    std::vector<std::unique_ptr<DisplayObject>> graveyard_;
+};
+
+}  // namespace eng

@@ -1,0 +1,214 @@
+#include "engine/library/Library.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/SvgRasterizer.hpp"
+
+namespace eng {
+
+namespace {
+
+using nlohmann::json;
+
+Colour parseColour(const json& j) {
+    if (j.is_number_unsigned() || j.is_number_integer()) return Colour::fromRgb(j.get<unsigned>());
+    const std::string s = j.get<std::string>();
+    if (s.size() == 7 && s[0] == '#') return Colour::fromRgb(static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16)));
+    throw std::runtime_error("bad colour " + s);
+}
+
+Placement parsePlacement(const json& j, Placement base) {
+    base.x = j.value("x", base.x);
+    base.y = j.value("y", base.y);
+    if (j.contains("scale")) base.scaleX = base.scaleY = j["scale"].get<double>();
+    base.scaleX = j.value("scaleX", base.scaleX);
+    base.scaleY = j.value("scaleY", base.scaleY);
+    base.rotation = j.value("rotation", base.rotation);
+    base.alpha = j.value("alpha", base.alpha);
+    base.visible = j.value("visible", base.visible);
+    return base;
+}
+
+TextSpec parseText(const json& j) {
+    TextSpec t;
+    t.text = j.value("text", std::string{});
+    t.style.fontFile = BOUTIQUE_FONT;
+    t.style.size = j.value("size", 20.0);
+    t.style.colour = j.contains("colour") ? parseColour(j["colour"]) : Colour{58, 46, 57, 255};
+    const std::string align = j.value("align", std::string("left"));
+    t.style.align = align == "centre" ? TextAlign::Centre
+                    : align == "right" ? TextAlign::Right
+                                       : TextAlign::Left;
+    t.style.bold = j.value("bold", true);
+    t.width = j.value("width", 100.0);
+    t.height = j.value("height", 30.0);
+    t.multiline = j.value("multiline", false);
+    return t;
+}
+
+ChildSpec parseChild(const json& j) {
+    ChildSpec c;
+    c.name = j.value("name", std::string{});
+    c.symbol = j.value("symbol", std::string{});
+    if (j.contains("text")) c.text = parseText(j["text"]);
+    c.at = parsePlacement(j, {});
+    if (j.contains("to")) c.to = parsePlacement(j["to"], c.at);
+    c.state = j.value("state", 1);
+    c.touchEnabled = j.value("touch", true);
+    return c;
+}
+
+}  // namespace
+
+Library::Library(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {
+    empty_.frames.emplace_back();
+}
+
+std::vector<std::string> Library::load() {
+    std::vector<std::string> problems;
+    const auto dir = assetDir_ / "library";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        problems.push_back(dir.string() + ": no library folder");
+        return problems;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        auto p = loadManifest(f);
+        problems.insert(problems.end(), p.begin(), p.end());
+    }
+    return problems;
+}
+
+std::vector<std::string> Library::loadManifest(const std::filesystem::path& file) {
+    std::vector<std::string> problems;
+    std::ifstream in(file);
+    if (!in) return {file.string() + ": cannot be read"};
+    json doc;
+    try {
+        doc = json::parse(in);
+    } catch (const std::exception& e) {
+        return {file.string() + ": " + e.what()};
+    }
+    if (!doc.contains("symbols") || !doc["symbols"].is_object())
+        return {file.string() + ": no \"symbols\" object"};
+    for (const auto& [name, sj] : doc["symbols"].items()) {
+        try {
+            SymbolSpec spec;
+            spec.name = name;
+            spec.manifest = file;
+            spec.autoplay = sj.value("autoplay", false);
+            spec.loop = sj.value("loop", true);
+            for (const auto& fj : sj.at("frames")) {
+                FrameSpec f;
+                f.label = fj.value("label", std::string{});
+                f.art = fj.value("art", std::string{});
+                if (fj.contains("origin")) {
+                    f.artX = fj["origin"].at(0).get<double>();
+                    f.artY = fj["origin"].at(1).get<double>();
+                }
+                for (const auto& cj : fj.value("children", json::array())) f.children.push_back(parseChild(cj));
+                f.signal = fj.value("signal", std::string{});
+                f.stop = fj.value("stop", false);
+                if (!f.art.empty()) {
+                    std::string err;
+                    const auto info = svgInfo(artPath(f.art), &err);
+                    if (!info) {
+                        problems.push_back(file.string() + ": symbol " + name + ": " + err);
+                    } else {
+                        f.artWidth = info->width;
+                        f.artHeight = info->height;
+                    }
+                }
+                // A span repeats the frame; children with a `to` move across it.
+                const int span = std::max(1, fj.value("span", 1));
+                for (int i = 0; i < span; ++i) {
+                    FrameSpec copy = f;
+                    copy.spanIndex = i;
+                    copy.spanLength = span;
+                    if (i > 0) copy.label.clear();
+                    // Signals and stops belong to the span's last frame.
+                    if (i + 1 < span) {
+                        copy.signal.clear();
+                        copy.stop = false;
+                    }
+                    spec.frames.push_back(std::move(copy));
+                }
+            }
+            if (spec.frames.empty()) spec.frames.emplace_back();
+            symbols_[name] = std::move(spec);
+        } catch (const std::exception& e) {
+            problems.push_back(file.string() + ": symbol " + name + ": " + e.what());
+        }
+    }
+    return problems;
+}
+
+const SymbolSpec* Library::find(std::string_view symbol) const {
+    const auto it = symbols_.find(symbol);
+    return it == symbols_.end() ? nullptr : &it->second;
+}
+
+std::unique_ptr<Clip> Library::create(std::string_view symbol, std::string name) {
+    if (name.empty()) name = std::string(symbol);
+    const SymbolSpec* spec = find(symbol);
+    if (spec == nullptr) {
+        if (reportedMissing_.insert(std::string(symbol)).second)
+            std::cerr << "boutique: no library symbol \"" << symbol << "\"; using an empty element\n";
+        spec = &empty_;
+    }
+    return std::make_unique<Clip>(std::move(name), spec, this);
+}
+
+std::vector<std::string> Library::symbols() const {
+    std::vector<std::string> out;
+    for (const auto& [n, s] : symbols_) out.push_back(n);
+    return out;
+}
+
+std::filesystem::path Library::artPath(const std::filesystem::path& art) const {
+    return assetDir_ / "art" / art;
+}
+
+const Image* Library::hitMask(const std::filesystem::path& art) {
+    auto it = hitMasks_.find(art);
+    if (it == hitMasks_.end()) {
+        std::string err;
+        auto img = rasteriseSvg(artPath(art), kHitMaskScale, &err);
+        if (!img) std::cerr << "boutique: " << err << "\n";
+        it = hitMasks_.emplace(art, img ? std::make_unique<Image>(std::move(*img)) : nullptr).first;
+    }
+    return it->second.get();
+}
+
+std::vector<std::string> Library::checkAll(double scale) const {
+    std::vector<std::string> problems;
+    std::set<std::filesystem::path> done;
+    for (const auto& [name, spec] : symbols_) {
+        for (std::size_t i = 0; i < spec.frames.size(); ++i) {
+            const FrameSpec& f = spec.frames[i];
+            for (const auto& c : f.children)
+                if (!c.symbol.empty() && find(c.symbol) == nullptr)
+                    problems.push_back(spec.manifest.string() + ": symbol " + name + " frame " +
+                                       std::to_string(i + 1) + ": child " + c.name +
+                                       " names unknown symbol " + c.symbol);
+            if (f.art.empty() || !done.insert(f.art).second) continue;
+            std::string err;
+            const auto img = rasteriseSvg(artPath(f.art), scale, &err);
+            if (!img || img->empty())
+                problems.push_back(spec.manifest.string() + ": symbol " + name + " frame " +
+                                   std::to_string(i + 1) + ": " +
+                                   (err.empty() ? artPath(f.art).string() + " is empty" : err));
+        }
+    }
+    return problems;
+}
+
+}  // namespace eng

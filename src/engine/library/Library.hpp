@@ -1,0 +1,54 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/library/Clip.hpp"
+#include "engine/library/SymbolSpec.hpp"
+#include "engine/render/Image.hpp"
+
+namespace eng {
+
+// The art library: symbols described by manifests under <assets>/library/*.json, with their
+// pictures as SVG files under <assets>/art/. The format is in docs/assets.md.
+class Library {
+public:
+    explicit Library(std::filesystem::path assetDir);
+
+    // Reads every manifest; returns one message per problem (an empty list is a clean load).
+    std::vector<std::string> load();
+    // Reads one manifest (also used by tests with their own fixture folders).
+    std::vector<std::string> loadManifest(const std::filesystem::path& file);
+
+    // A missing symbol gives an empty element and one line on standard error, never a crash.
+    [[nodiscard]] std::unique_ptr<Clip> create(std::string_view symbol, std::string name = {});
+    [[nodiscard]] const SymbolSpec* find(std::string_view symbol) const;
+    [[nodiscard]] bool has(std::string_view symbol) const { return find(symbol) != nullptr; }
+    [[nodiscard]] std::vector<std::string> symbols() const;
+
+    [[nodiscard]] std::filesystem::path artPath(const std::filesystem::path& art) const;
+    // The art's coverage for point tests, rasterised once at a fixed scale; nullptr when the
+    // art cannot be read.
+    [[nodiscard]] const Image* hitMask(const std::filesystem::path& art);
+    static constexpr double kHitMaskScale = 1.0;
+
+    // Rasterises every frame of every symbol at `scale`; one message per failure.
+    [[nodiscard]] std::vector<std::string> checkAll(double scale) const;
+
+    [[nodiscard]] const std::filesystem::path& assetDir() const { return assetDir_; }
+    // The one-frame empty symbol that stands in for missing ones and plain containers.
+    [[nodiscard]] const SymbolSpec& empty() const { return empty_; }
+
+private:
+    std::filesystem::path assetDir_;
+    std::map<std::string, SymbolSpec, std::less<>> symbols_;
+    std::map<std::filesystem::path, std::unique_ptr<Image>> hitMasks_;
+    std::set<std::string, std::less<>> reportedMissing_;
+    SymbolSpec empty_;
+};
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+#include "engine/render/RasterCache.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "engine/render/SvgRasterizer.hpp"
+
+namespace eng {
+
+namespace {
+int bucketOf(double scale) {
+    scale = std::clamp(scale, 1.0 / 16, 8.0);
+    return static_cast<int>(std::ceil(std::log2(scale) * 4 - 1e-9));
+}
+}  // namespace
+
+double RasterCache::rasterScaleFor(double scale) { return std::exp2(bucketOf(scale) / 4.0); }
+
+TexturePtr RasterCache::upload(const Image& img) {
+    if (img.empty()) return nullptr;
+    TexturePtr tex(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     img.width, img.height));
+    if (!tex) return nullptr;
+    SDL_UpdateTexture(tex.get(), nullptr, img.rgba.data(), img.width * 4);
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+    return tex;
+}
+
+const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, double scale) {
+    const int bucket = bucketOf(scale);
+    const auto key = std::make_pair(file.string(), bucket);
+    auto it = art_.find(key);
+    if (it != art_.end()) return it->second.texture ? &it->second : nullptr;
+    std::string err;
+    const auto img = rasteriseSvg(file, std::exp2(bucket / 4.0), &err);
+    ++stats_.artRasterised;
+    Entry e;
+    if (img) {
+        e.texture = upload(*img);
+        e.width = img->width;
+        e.height = img->height;
+    } else if (!reported_[file.string()]) {
+        reported_[file.string()] = true;
+        std::cerr << "boutique: " << err << "\n";
+    }
+    it = art_.emplace(key, std::move(e)).first;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const RasterCache::Entry* RasterCache::text(const TextStyle& style, const std::string& s,
+                                            double boxWidth, bool multiline, double scale) {
+    const int bucket = bucketOf(scale);
+    TextKey key{style.fontFile,
+                style.size,
+                (std::uint32_t(style.colour.r) << 24) | (std::uint32_t(style.colour.g) << 16) |
+                    (std::uint32_t(style.colour.b) << 8) | style.colour.a,
+                static_cast<int>(style.align),
+                style.bold,
+                s,
+                boxWidth,
+                multiline,
+                bucket};
+    auto it = text_.find(key);
+    if (it != text_.end()) {
+        textOrder_.splice(textOrder_.begin(), textOrder_, it->second.second);
+        return it->second.first.texture ? &it->second.first : nullptr;
+    }
+    ++stats_.textRasterised;
+    Entry e;
+    if (auto ti = textRasterizer_.render(style, s, boxWidth, multiline, std::exp2(bucket / 4.0))) {
+        e.texture = upload(ti->image);
+        e.width = ti->image.width;
+        e.height = ti->image.height;
+        e.pointsW = ti->width;
+        e.pointsH = ti->height;
+    }
+    if (text_.size() >= kMaxTextEntries) {
+        text_.erase(textOrder_.back());
+        textOrder_.pop_back();
+    }
+    textOrder_.push_front(key);
+    it = text_.emplace(key, std::make_pair(std::move(e), textOrder_.begin())).first;
+    return it->second.first.texture ? &it->second.first : nullptr;
+}
+
+void RasterCache::clear() {
+    art_.clear();
+    text_.clear();
+    textOrder_.clear();
+}
+
+}  // namespace eng

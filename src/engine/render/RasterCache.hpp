@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "engine/render/SdlHandles.hpp"
+#include "engine/render/TextRasterizer.hpp"
+#include "engine/render/TextStyle.hpp"
+
+namespace eng {
+
+struct RenderStats {
+    std::uint64_t artRasterised = 0;
+    std::uint64_t textRasterised = 0;
+    std::uint64_t drawCalls = 0;
+};
+
+// Art and text turned into textures once per scale step and kept. Scales are rounded to
+// quarter octaves, so a tween of scale re-rasterises a handful of times, not every frame.
+class RasterCache {
+public:
+    explicit RasterCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    struct Entry {
+        TexturePtr texture;
+        int width = 0, height = 0;   // pixels
+        double pointsW = 0, pointsH = 0;  // for text: the laid-out size
+    };
+    static double rasterScaleFor(double scale);
+
+    // nullptr when the art cannot be read (said once on standard error).
+    const Entry* art(const std::filesystem::path& file, double scale);
+    const Entry* text(const TextStyle& style, const std::string& text, double boxWidth,
+                      bool multiline, double scale);
+
+    [[nodiscard]] const RenderStats& stats() const { return stats_; }
+    RenderStats& stats() { return stats_; }
+    void clear();
+
+private:
+    TexturePtr upload(const Image& img);
+
+    SDL_Renderer* renderer_;
+    TextRasterizer textRasterizer_;
+    std::map<std::pair<std::string, int>, Entry> art_;
+    // Text is re-rendered whenever it changes (a countdown, a score); the least recently used
+    // entries go when the cache is full.
+    struct TextKey {
+        std::string font;
+        double size;
+        std::uint32_t colour;
+        int align;
+        bool bold;
+        std::string text;
+        double box;
+        bool multiline;
+        int bucket;
+        bool operator<(const TextKey& o) const {
+            return std::tie(font, size, colour, align, bold, text, box, multiline, bucket) <
+                   std::tie(o.font, o.size, o.colour, o.align, o.bold, o.text, o.box, o.multiline, o.bucket);
+        }
+    };
+    std::map<TextKey, std::pair<Entry, std::list<TextKey>::iterator>> text_;
+    std::list<TextKey> textOrder_;
+    static constexpr std::size_t kMaxTextEntries = 512;
+    std::map<std::string, bool> reported_;
+    RenderStats stats_;
+};
+
+}  // namespace eng

@@ -1,0 +1,182 @@
+#include "engine/render/SvgRasterizer.hpp"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace eng {
+
+namespace {
+
+struct GObjectUnref {
+    void operator()(gpointer p) const { g_object_unref(p); }
+};
+struct GErrorFree {
+    void operator()(GError* e) const { g_error_free(e); }
+};
+struct CairoSurfaceDestroy {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct CairoDestroy {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+
+using HandlePtr = std::unique_ptr<RsvgHandle, GObjectUnref>;
+using ErrorPtr = std::unique_ptr<GError, GErrorFree>;
+using SurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDestroy>;
+using CairoPtr = std::unique_ptr<cairo_t, CairoDestroy>;
+
+// Cairo refuses image surfaces past this edge length.
+constexpr double kMaxEdge = 32767;
+
+void fail(std::string* error, const std::string& what, const std::string& why) {
+    if (error) *error = what + ": " + why;
+}
+
+std::string messageOf(GError* raw, const char* fallback) {
+    const ErrorPtr err(raw);
+    return err && err->message ? err->message : fallback;
+}
+
+HandlePtr openFile(const std::filesystem::path& file, std::string* error) {
+    GError* raw = nullptr;
+    HandlePtr h(rsvg_handle_new_from_file(file.c_str(), &raw));
+    if (!h) fail(error, file.string(), messageOf(raw, "cannot read SVG"));
+    else if (raw) g_error_free(raw);
+    return h;
+}
+
+HandlePtr openData(std::string_view svg, std::string* error) {
+    GError* raw = nullptr;
+    HandlePtr h(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()),
+                                          svg.size(), &raw));
+    if (!h) fail(error, "SVG data", messageOf(raw, "cannot parse SVG"));
+    else if (raw) g_error_free(raw);
+    return h;
+}
+
+std::optional<SvgInfo> infoOf(RsvgHandle* handle, const std::string& name, std::string* error) {
+    // CSS px are our points; pinning the DPI keeps "in"/"pt"/"mm" lengths machine-independent.
+    rsvg_handle_set_dpi(handle, 96.0);
+
+    gboolean hasW = FALSE, hasH = FALSE, hasVb = FALSE;
+    RsvgLength lw{}, lh{};
+    RsvgRectangle vb{};
+    rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasVb, &vb);
+
+    SvgInfo info{0, 0};
+    double w = 0, h = 0;
+    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
+        info.width = w;
+        info.height = h;
+    } else if (hasVb) {
+        // Percentages or missing attributes: the viewBox is the only absolute size there is.
+        info.width = vb.width;
+        info.height = vb.height;
+    }
+    if (!(std::isfinite(info.width) && std::isfinite(info.height)) || info.width <= 0 ||
+        info.height <= 0) {
+        fail(error, name, "SVG has no usable size (width/height or viewBox)");
+        return std::nullopt;
+    }
+    if (hasVb && vb.width > 0 && vb.height > 0) {
+        // librsvg fits the viewBox with the default xMidYMid meet.
+        const double s = std::min(info.width / vb.width, info.height / vb.height);
+        const double tx = (info.width - vb.width * s) / 2 - vb.x * s;
+        const double ty = (info.height - vb.height * s) / 2 - vb.y * s;
+        info.originX = -tx;
+        info.originY = -ty;
+    }
+    return info;
+}
+
+std::uint8_t unpremultiply(std::uint32_t c, std::uint32_t a) {
+    return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+}
+
+std::optional<Image> render(RsvgHandle* handle, const std::string& name, double scale,
+                            std::string* error) {
+    if (!std::isfinite(scale) || scale <= 0) {
+        fail(error, name, "scale must be positive");
+        return std::nullopt;
+    }
+    const auto info = infoOf(handle, name, error);
+    if (!info) return std::nullopt;
+
+    const double wPx = std::ceil(info->width * scale), hPx = std::ceil(info->height * scale);
+    if (wPx > kMaxEdge || hPx > kMaxEdge) {
+        fail(error, name, "rasterised SVG would be too large");
+        return std::nullopt;
+    }
+    const int w = static_cast<int>(wPx), h = static_cast<int>(hPx);
+
+    const SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        fail(error, name, cairo_status_to_string(cairo_surface_status(surface.get())));
+        return std::nullopt;
+    }
+    {
+        const CairoPtr cr(cairo_create(surface.get()));
+        const RsvgRectangle viewport{0, 0, info->width * scale, info->height * scale};
+        GError* raw = nullptr;
+        if (!rsvg_handle_render_document(handle, cr.get(), &viewport, &raw)) {
+            fail(error, name, messageOf(raw, "cannot render SVG"));
+            return std::nullopt;
+        }
+        if (raw) g_error_free(raw);
+        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+            fail(error, name, cairo_status_to_string(cairo_status(cr.get())));
+            return std::nullopt;
+        }
+    }
+    cairo_surface_flush(surface.get());
+
+    // Cairo stores premultiplied 0xAARRGGBB words in native byte order.
+    Image img = Image::blank(w, h);
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        std::uint8_t* out = &img.rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4];
+        for (int x = 0; x < w; ++x, out += 4) {
+            std::uint32_t p = 0;
+            std::memcpy(&p, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof p);
+            const std::uint32_t a = p >> 24;
+            if (a == 0) continue;  // blank() is already transparent black
+            out[0] = unpremultiply((p >> 16) & 0xFF, a);
+            out[1] = unpremultiply((p >> 8) & 0xFF, a);
+            out[2] = unpremultiply(p & 0xFF, a);
+            out[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    return img;
+}
+
+}  // namespace
+
+std::optional<SvgInfo> svgInfo(const std::filesystem::path& file, std::string* error) {
+    const HandlePtr h = openFile(file, error);
+    if (!h) return std::nullopt;
+    return infoOf(h.get(), file.string(), error);
+}
+
+std::optional<Image> rasteriseSvg(const std::filesystem::path& file, double scale,
+                                  std::string* error) {
+    const HandlePtr h = openFile(file, error);
+    if (!h) return std::nullopt;
+    return render(h.get(), file.string(), scale, error);
+}
+
+std::optional<Image> rasteriseSvgData(std::string_view svg, double scale, std::string* error) {
+    const HandlePtr h = openData(svg, error);
+    if (!h) return std::nullopt;
+    return render(h.get(), "SVG data", scale, error);
+}
+
+}  // namespace eng
