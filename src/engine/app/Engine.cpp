@@ -10,6 +10,7 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
       visualRandom_(seed ^ 0x5DEECE66DULL),
       time_(clock_),
       library_(std::move(assetDir)),
+      modules_(library_, time_, preparedArt_),
       sound_(std::move(services.sound)),
       web_(std::move(services.web)),
       platform_(services.platform ? std::move(services.platform) : std::make_unique<Platform>()),

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/app/ModuleLoader.hpp"
 #include "engine/app/Platform.hpp"
 #include "engine/audio/SoundService.hpp"
 #include "engine/core/Random.hpp"
@@ -9,6 +10,7 @@
 #include "engine/event/PointerRouter.hpp"
 #include "engine/library/Library.hpp"
 #include "engine/net/WebLoader.hpp"
+#include "engine/render/PreparedArt.hpp"
 #include "engine/store/RecordStore.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/TimeRunner.hpp"
@@ -43,6 +45,8 @@ public:
     Platform& platform() { return *platform_; }
     Stage& stage() { return *stage_; }
     PointerRouter& pointer() { return *pointer_; }
+    ModuleLoader& modules() { return modules_; }
+    PreparedArt& preparedArt() { return preparedArt_; }
 
     // One frame of game time: services, timers and tweens, timelines, saving, disposal.
     void step(double ms);
@@ -55,6 +59,8 @@ private:
     Random visualRandom_;
     TimeRunner time_;
     Library library_;
+    PreparedArt preparedArt_;
+    ModuleLoader modules_;
     std::unique_ptr<SoundService> sound_;
     std::unique_ptr<WebLoader> web_;
     std::unique_ptr<Platform> platform_;

@@ -97,6 +97,9 @@ int runWindow(const Options& options, const RootFactory& rootFactory,
         options.seed ? *options.seed : static_cast<std::uint64_t>(wallClockMs());
     Engine engine(assetDir, dataDir, std::move(services), seed);
     engine.clock().setRealTime(wallClockMs());
+    canvas->cache().setPrepared(&engine.preparedArt());
+    canvas->beginFrame(Colour{0, 0, 0, 255});  // learns the output size
+    engine.modules().setScreenScale(canvas->pixelScale());
 
     auto root = rootFactory();
     root->start(engine);
@@ -222,6 +225,7 @@ int runWindow(const Options& options, const RootFactory& rootFactory,
         engine.step(dt);
         engine.clock().setRealTime(wallClockMs());
         if (engine.stage().needsRedraw()) {
+            engine.modules().setScreenScale(canvas->pixelScale());
             canvas->beginFrame(Colour{0, 0, 0, 255});
             engine.stage().draw(*canvas, canvas->stageToScreen(Stage::kWidth, Stage::kHeight), 1.0);
             canvas->endFrame();
@@ -231,8 +235,8 @@ int runWindow(const Options& options, const RootFactory& rootFactory,
         if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }
     if (sensor != nullptr) SDL_SensorClose(sensor);
-    root.reset();
     engine.clearStage();
+    root.reset();
     engine.store().flush();
     return 0;
 }

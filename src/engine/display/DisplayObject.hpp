@@ -113,6 +113,9 @@ public:
     void setEffect(std::unique_ptr<DrawEffect> e);
     [[nodiscard]] DrawEffect* effect() const { return effect_.get(); }
 
+    // The visual state it shows (from 1); plain containers show their only state.
+    [[nodiscard]] virtual int visualState() const { return 1; }
+
     // Called by the stage once per frame on every element in the tree, before drawing.
     virtual void advanceFrame() {}
 

@@ -23,6 +23,7 @@ public:
 
     [[nodiscard]] const std::string& symbol() const;
     [[nodiscard]] int currentFrame() const { return frame_; }
+    [[nodiscard]] int visualState() const override { return frame_; }
     [[nodiscard]] int totalFrames() const;
     [[nodiscard]] std::string currentLabel() const;
     [[nodiscard]] bool isPlaying() const { return playing_; }

@@ -17,6 +17,8 @@ int bucketOf(double scale) {
 
 double RasterCache::rasterScaleFor(double scale) { return std::exp2(bucketOf(scale) / 4.0); }
 
+int RasterCache::bucketFor(double scale) { return bucketOf(scale); }
+
 TexturePtr RasterCache::upload(const Image& img) {
     if (img.empty()) return nullptr;
     TexturePtr tex(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -34,8 +36,11 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
     auto it = art_.find(key);
     if (it != art_.end()) return it->second.texture ? &it->second : nullptr;
     std::string err;
-    const auto img = rasteriseSvg(file, std::exp2(bucket / 4.0), &err);
-    ++stats_.artRasterised;
+    std::optional<Image> img = prepared_ != nullptr ? prepared_->take(file, bucket) : std::nullopt;
+    if (!img) {
+        img = rasteriseSvg(file, std::exp2(bucket / 4.0), &err);
+        ++stats_.artRasterised;
+    }
     Entry e;
     if (img) {
         e.texture = upload(*img);

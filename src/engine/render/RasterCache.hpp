@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/PreparedArt.hpp"
 #include "engine/render/SdlHandles.hpp"
 #include "engine/render/TextRasterizer.hpp"
 #include "engine/render/TextStyle.hpp"
@@ -33,6 +34,10 @@ public:
         double pointsW = 0, pointsH = 0;  // for text: the laid-out size
     };
     static double rasterScaleFor(double scale);
+    // The quarter-octave step a drawing scale falls in; raster scale = 2^(bucket / 4).
+    static int bucketFor(double scale);
+    // Art prepared ahead (by a module load) is used before rasterising anew.
+    void setPrepared(PreparedArt* prepared) { prepared_ = prepared; }
 
     // nullptr when the art cannot be read (said once on standard error).
     const Entry* art(const std::filesystem::path& file, double scale);
@@ -47,6 +52,7 @@ private:
     TexturePtr upload(const Image& img);
 
     SDL_Renderer* renderer_;
+    PreparedArt* prepared_ = nullptr;
     TextRasterizer textRasterizer_;
     std::map<std::pair<std::string, int>, Entry> art_;
     // Text is re-rendered whenever it changes (a countdown, a score); the least recently used

@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -149,29 +150,31 @@ std::unique_ptr<FileSystem> faulty(const std::shared_ptr<FaultPlan>& plan) {
 
 TEST(RecordTest, AbsentKeyIsNeverAFalsyValue) {
     // Each of these reads as "nothing" in a careless store; every one must stay a real value.
-    const std::vector<json> falsy = {0, 0.0, false, "", nullptr, json::array(), json::object()};
+    const std::vector<std::pair<std::string, json>> falsy = {
+        {"zero", 0},          {"zero_fraction", 0.0}, {"false", false},
+        {"empty_text", ""},   {"null", nullptr},      {"empty_list", json::array()},
+        {"empty_object", json::object()},
+    };
     TempDir dir;
     {
         RecordStore store(dir.path());
         Record& rec = store.open("falsy");
         EXPECT_EQ(rec.get("missing"), nullptr);
         EXPECT_FALSE(rec.has("missing"));
-        for (std::size_t i = 0; i < falsy.size(); ++i) rec.set("k" + std::to_string(i), falsy[i]);
+        for (const auto& [key, value] : falsy) rec.set(key, value);
         EXPECT_TRUE(store.flush());
     }
     RecordStore store(dir.path());
     Record& rec = store.open("falsy");
-    for (std::size_t i = 0; i < falsy.size(); ++i) {
-        const std::string key = "k" + std::to_string(i);
-        const json* value = rec.get(key);
-        ASSERT_NE(value, nullptr) << key;
-        EXPECT_EQ(*value, falsy[i]) << key;
-        EXPECT_EQ(value->dump(), falsy[i].dump()) << key;  // 0 stays 0, not false or 0.0
+    for (const auto& [key, value] : falsy) {
+        const json* stored = rec.get(key);
+        ASSERT_NE(stored, nullptr) << key;
+        EXPECT_EQ(stored->dump(), value.dump()) << key;  // 0 stays 0, not false or 0.0
     }
     EXPECT_EQ(rec.get("missing"), nullptr);
 
-    rec.erase("k0");
-    EXPECT_FALSE(rec.has("k0"));
+    rec.erase("zero");
+    EXPECT_FALSE(rec.has("zero"));
     EXPECT_TRUE(rec.dirty());
 }
 
@@ -241,9 +244,9 @@ struct CrashCase {
     std::optional<json> old;            // what a load gives before the save, if anything
 };
 
-class InterruptedSaveTest : public testing::TestWithParam<std::tuple<CrashCase, StopMode>> {};
+class RecordInterruptedSaveTest : public testing::TestWithParam<std::tuple<CrashCase, StopMode>> {};
 
-TEST_P(InterruptedSaveTest, LeavesOldOrNewContentReadable) {
+TEST_P(RecordInterruptedSaveTest, LeavesOldOrNewContentReadable) {
     const auto& [c, mode] = GetParam();
     const json newContent = {{"v", "new"}};
     bool completed = false;
@@ -301,7 +304,7 @@ const std::string kOlder = R"({"v": "older"})";
 const json kOldJson = {{"v", "old"}};
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryStep, InterruptedSaveTest,
+    EveryStep, RecordInterruptedSaveTest,
     testing::Combine(
         testing::Values(CrashCase{"first_save_new_folder", std::nullopt, std::nullopt, std::nullopt},
                         CrashCase{"main_only", kOld, std::nullopt, kOldJson},

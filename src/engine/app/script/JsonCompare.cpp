@@ -83,7 +83,9 @@ std::string describe(const JsonCheck& check) {
     case JsonCheck::Kind::Present: return "present";
     case JsonCheck::Kind::Compare: break;
     }
-    return std::string(toString(check.op)) + " " + describe(check.expected);
+    std::string out(toString(check.op));
+    out.append(" ").append(describe(check.expected));
+    return out;
 }
 
 } // namespace eng::script

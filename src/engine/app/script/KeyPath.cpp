@@ -17,7 +17,8 @@ std::optional<KeyPath> parseKeyPath(std::string_view text) {
     std::string_view rest = open == std::string_view::npos ? std::string_view{} : text.substr(open);
     while (!rest.empty()) {
         const std::size_t close = rest.find(']');
-        if (rest.front() != '[' || close == std::string_view::npos || close == 1) return std::nullopt;
+        if (rest.front() != '[' || close == std::string_view::npos || close == 1)
+            return std::nullopt;
         const std::string_view digits = rest.substr(1, close - 1);
         std::size_t index = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);

@@ -29,7 +29,7 @@ std::optional<nlohmann::json> nodeProperty(const DisplayObject* node, NodeProp p
         case NodeProp::Visible: return node->visible();
         case NodeProp::Shown: return node->shownInTree() && onStage(*node, stage);
         case NodeProp::Alpha: return node->alpha();
-        case NodeProp::State: return clip != nullptr ? clip->currentFrame() : 1;
+        case NodeProp::State: return node->visualState();
         case NodeProp::X: return node->x();
         case NodeProp::Y: return node->y();
         case NodeProp::ScaleX: return node->scaleX();

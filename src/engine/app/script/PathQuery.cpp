@@ -6,15 +6,17 @@ namespace eng::script {
 
 PathParse parsePath(std::string_view text) {
     auto refuse = [&](std::string why) {
-        return PathParse{std::nullopt, "bad PATH '" + std::string(text) + "': " + std::move(why)};
+        std::string message = "bad PATH '";
+        message.append(text).append("': ").append(why);
+        return PathParse{std::nullopt, std::move(message)};
     };
     if (text.empty()) return refuse("empty");
     PathPattern pattern{std::string(text), {}};
     std::size_t start = 0;
     while (true) {
         const std::size_t dot = text.find('.', start);
-        const std::string_view part =
-            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        const std::size_t length = (dot == std::string_view::npos ? text.size() : dot) - start;
+        const std::string_view part = text.substr(start, length);
         if (part.empty()) return refuse("empty part between dots");
         if (part == "**") {
             pattern.segments.emplace_back(AnyChain{});

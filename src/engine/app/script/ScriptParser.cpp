@@ -20,12 +20,16 @@ std::string_view trim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
 }
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&&.
-std::string inQuotes(std::string_view s) {
-    std::string out(1, '\'');
-    out.append(s).push_back('\'');
+// Messages are built by appending: GCC 12 at -O2 and above warns falsely (-Wrestrict) on
+// "literal" + std::string&&, and CI treats warnings as errors.
+template <class... Parts>
+std::string cat(const Parts&... parts) {
+    std::string out;
+    (out.append(std::string_view(parts)), ...);
     return out;
 }
+
+std::string inQuotes(std::string_view s) { return cat("'", s, "'"); }
 
 struct Problem {
     std::string message;
@@ -58,7 +62,7 @@ public:
 
     std::optional<std::string_view> word(std::string_view what) {
         auto w = maybeWord();
-        if (!w) failShape("missing " + std::string(what));
+        if (!w) failShape(cat("missing ", what));
         return w;
     }
 
@@ -68,7 +72,7 @@ public:
         const std::string_view all = trim(rest_);
         rest_ = {};
         if (all.empty()) {
-            failShape("missing " + std::string(what));
+            failShape(cat("missing ", what));
             return std::nullopt;
         }
         return all;
@@ -80,7 +84,7 @@ public:
         skipBlanks();
         if (rest_.empty() || atComment()) return true;
         const std::string_view extra = rest_.substr(0, rest_.find_first_of(kBlanks));
-        failShape("unexpected " + inQuotes(extra));
+        failShape(cat("unexpected ", inQuotes(extra)));
         return false;
     }
 
@@ -91,7 +95,7 @@ public:
         Int value{};
         const auto [end, ec] = std::from_chars(w->data(), w->data() + w->size(), value);
         if (ec != std::errc{} || end != w->data() + w->size()) {
-            fail(std::string(what) + " must be a whole number, not " + inQuotes(*w));
+            fail(cat(what, " must be a whole number, not ", inQuotes(*w)));
             return std::nullopt;
         }
         return value;
@@ -101,7 +105,7 @@ public:
     std::optional<std::int64_t> count(std::string_view what) {
         const auto value = integer<std::int64_t>(what);
         if (value && *value < 0) {
-            fail(std::string(what) + " must not be negative");
+            fail(cat(what, " must not be negative"));
             return std::nullopt;
         }
         return value;
@@ -117,11 +121,11 @@ public:
         double value = 0;
         const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
         if (ec != std::errc{} || end != w.data() + w.size()) {
-            fail(std::string(what) + " must be a number, not " + inQuotes(w));
+            fail(cat(what, " must be a number, not ", inQuotes(w)));
             return std::nullopt;
         }
         if (!allowNonFinite && !std::isfinite(value)) {
-            fail(std::string(what) + " must be a finite number, not " + inQuotes(w));
+            fail(cat(what, " must be a finite number, not ", inQuotes(w)));
             return std::nullopt;
         }
         return value;
@@ -138,7 +142,7 @@ public:
         const auto w = word("OP");
         if (!w) return std::nullopt;
         const auto op = parseOp(*w);
-        if (!op) fail("bad OP " + inQuotes(*w) + ": one of == != < <= > >=");
+        if (!op) fail(cat("bad OP ", inQuotes(*w), ": one of == != < <= > >="));
         return op;
     }
 
@@ -147,7 +151,7 @@ public:
         if (!t) return std::nullopt;
         Json value = Json::parse(*t, nullptr, false);
         if (value.is_discarded()) {
-            std::string message = "malformed JSON " + inQuotes(*t);
+            std::string message = cat("malformed JSON ", inQuotes(*t));
             if (t->find('#') != std::string_view::npos)
                 message += " (a JSON value runs to the end of the line: no comment may follow it)";
             fail(std::move(message));
@@ -160,8 +164,9 @@ public:
         const auto w = word(what);
         if (!w) return std::nullopt;
         auto key = parseKeyPath(*w);
-        if (!key) fail("bad " + std::string(what) + " " + inQuotes(*w) +
-                       ": a name, then list indices as in name[4][0]");
+        if (!key)
+            fail(cat("bad ", what, " ", inQuotes(*w),
+                     ": a name, then list indices as in name[4][0]"));
         return key;
     }
 
@@ -189,7 +194,7 @@ private:
                !(rest_.size() > 1 && std::isdigit(static_cast<unsigned char>(rest_[1])));
     }
 
-    void failShape(std::string message) { fail(std::move(message) + "; usage: " + std::string(usage_)); }
+    void failShape(std::string message) { fail(cat(message, "; usage: ", usage_)); }
 
     std::string_view rest_;
     std::string_view usage_;
@@ -200,7 +205,7 @@ private:
 // than left to be always false.
 bool orderingOk(Args& a, Op op, const Json& expected) {
     if (!isOrdering(op) || expected.is_number()) return true;
-    a.fail(std::string(toString(op)) + " compares numbers only, not " + describe(expected));
+    a.fail(cat(toString(op), " compares numbers only, not ", describe(expected)));
     return false;
 }
 
@@ -242,11 +247,11 @@ std::optional<Json> nodeValue(Args& a, const PropInfo& info, std::string_view va
         return parsed.is_discarded() ? Json(std::string(value)) : parsed;
     case ValueKind::Bool:
         if (parsed.is_boolean()) return parsed;
-        a.fail(std::string(info.name) + " needs true or false, not " + inQuotes(value));
+        a.fail(cat(info.name, " needs true or false, not ", inQuotes(value)));
         return std::nullopt;
     case ValueKind::Number:
         if (parsed.is_number()) return parsed;
-        a.fail(std::string(info.name) + " needs a number, not " + inQuotes(value));
+        a.fail(cat(info.name, " needs a number, not ", inQuotes(value)));
         return std::nullopt;
     }
     return std::nullopt;
@@ -261,8 +266,8 @@ std::optional<NodeCheck> nodeCheck(Args& a) {
         if (p.name == *propWord) info = &p;
     if (!info) {
         std::string names;
-        for (const PropInfo& p : kProps) names += " " + std::string(p.name);
-        a.fail(std::string("bad PROP ").append(inQuotes(*propWord)).append(": one of").append(names));
+        for (const PropInfo& p : kProps) names.append(" ").append(p.name);
+        a.fail(cat("bad PROP ", inQuotes(*propWord), ": one of", names));
         return std::nullopt;
     }
     const auto op = a.op();
@@ -285,7 +290,7 @@ std::optional<JsonCheck> jsonCheck(Args& a) {
     }
     const auto op = parseOp(*w);
     if (!op) {
-        a.fail("bad OP " + inQuotes(*w) + ": one of == != < <= > >=, or absent / present");
+        a.fail(cat("bad OP ", inQuotes(*w), ": one of == != < <= > >=, or absent / present"));
         return std::nullopt;
     }
     auto expected = a.json("JSON");
@@ -390,7 +395,7 @@ Outcome touch(Args& a) {
     if (*phaseWord == "down") phase = TouchPhase::Down;
     else if (*phaseWord == "move") phase = TouchPhase::Move;
     else if (*phaseWord == "up") phase = TouchPhase::Up;
-    else a.fail("touch phase must be down, move or up, not " + inQuotes(*phaseWord));
+    else a.fail(cat("touch phase must be down, move or up, not ", inQuotes(*phaseWord)));
     return done(a, phase ? std::optional{Touch{*id, *phase, *at}} : std::nullopt);
 }
 
@@ -421,7 +426,7 @@ Outcome rng(Args& a) {
     while (const auto w = a.maybeWord()) {
         const auto u = a.toNumber(*w, "U");
         if (!u) break;
-        if (*u < 0 || *u >= 1) a.fail("a draw must lie in [0, 1), not " + inQuotes(*w));
+        if (*u < 0 || *u >= 1) a.fail(cat("a draw must lie in [0, 1), not ", inQuotes(*w)));
         draws.draws.push_back(*u);
     }
     if (draws.draws.empty()) a.word("U");  // records the missing draw
@@ -433,7 +438,7 @@ std::optional<bool> readyOrNone(Args& a) {
     a.end();
     if (a.failed()) return std::nullopt;
     if (*w == "ready" || *w == "none") return *w == "ready";
-    a.fail("expected ready or none, not " + inQuotes(*w));
+    a.fail(cat("expected ready or none, not ", inQuotes(*w)));
     return std::nullopt;
 }
 
@@ -455,7 +460,7 @@ Outcome adsNext(Args& a) {
     if (*w == "complete") end = VideoEnd::Complete;
     else if (*w == "close") end = VideoEnd::Close;
     else if (*w == "error") end = VideoEnd::Error;
-    else a.fail("expected complete, close or error, not " + inQuotes(*w));
+    else a.fail(cat("expected complete, close or error, not ", inQuotes(*w)));
     return done(a, end ? std::optional{AdsNext{*end}} : std::nullopt);
 }
 
@@ -510,7 +515,7 @@ Outcome expectSound(Args& a) {
         return done(a, std::optional{ExpectSoundPlayed{std::string(*name), *what == "played"}});
     }
     if (*what != "volume") {
-        a.fail("expected played, notplayed or volume, not " + inQuotes(*what));
+        a.fail(cat("expected played, notplayed or volume, not ", inQuotes(*what)));
         return a.problem();
     }
     const auto op = a.op();
@@ -558,7 +563,7 @@ bool platformValueOk(Args& a, PlatformField what, const Json& v) {
         needs = "a quoted text";
         break;
     }
-    a.fail(std::string(toString(what)) + " needs " + std::string(needs) + ", not " + describe(v));
+    a.fail(cat(toString(what), " needs ", needs, ", not ", describe(v)));
     return false;
 }
 
@@ -570,8 +575,8 @@ Outcome expectPlatform(Args& a) {
         if (p.name == *w) info = &p;
     if (!info) {
         std::string names;
-        for (const PlatformInfo& p : kPlatform) names += " " + std::string(p.name);
-        a.fail("bad WHAT " + inQuotes(*w) + ": one of" + names);
+        for (const PlatformInfo& p : kPlatform) names.append(" ").append(p.name);
+        a.fail(cat("bad WHAT ", inQuotes(*w), ": one of", names));
         return a.problem();
     }
     const auto op = a.op();
@@ -586,7 +591,7 @@ Outcome screenshot(Args& a) {
     a.end();
     if (a.failed()) return a.problem();
     if (file->size() <= 4 || !file->ends_with(".png")) {
-        a.fail("the screenshot file must be named NAME.png, not " + inQuotes(*file));
+        a.fail(cat("the screenshot file must be named NAME.png, not ", inQuotes(*file)));
         return a.problem();
     }
     return CommandBody{Screenshot{std::string(*file)}};
@@ -675,19 +680,19 @@ Outcome parseLine(std::string_view line) {
     const Entry* entry = findEntry(*first);
     if (!entry) {
         const std::string options = secondWords(*first);
-        if (options.empty()) return Problem{"unknown command " + inQuotes(*first)};
+        if (options.empty()) return Problem{cat("unknown command ", inQuotes(*first))};
         const auto second = head.maybeWord();
-        if (!second) return Problem{std::string(*first) + " needs one of: " + options};
-        const std::string name = std::string(*first) + " " + std::string(*second);
+        if (!second) return Problem{cat(*first, " needs one of: ", options)};
+        const std::string name = cat(*first, " ", *second);
         entry = findEntry(name);
         if (!entry)
-            return Problem{"unknown command " + inQuotes(name) + "; " + std::string(*first) +
-                           " takes one of: " + options};
+            return Problem{cat("unknown command ", inQuotes(name), "; ", *first,
+                               " takes one of: ", options)};
     }
     Args args(head.remaining(), entry->usage);
     Outcome outcome = entry->handler(args);
     if (auto* problem = std::get_if<Problem>(&outcome))
-        problem->message = std::string(entry->name) + ": " + problem->message;
+        problem->message = cat(entry->name, ": ", problem->message);
     return outcome;
 }
 
@@ -700,8 +705,8 @@ std::string_view beforeStartName(const CommandBody& body) {
 } // namespace
 
 std::string ParseError::format() const {
-    if (line <= 0) return file + ": " + message;
-    return file + ":" + std::to_string(line) + ": " + message;
+    if (line <= 0) return cat(file, ": ", message);
+    return cat(file, ":", std::to_string(line), ": ", message);
 }
 
 ParseResult parseScript(std::string_view text, const std::string& fileName) {
@@ -726,7 +731,8 @@ ParseResult parseScript(std::string_view text, const std::string& fileName) {
             return std::move(result);
         };
         Outcome outcome = parseLine(line);
-        if (auto* problem = std::get_if<Problem>(&outcome)) return fail(std::move(problem->message));
+        if (auto* problem = std::get_if<Problem>(&outcome))
+            return fail(std::move(problem->message));
         Command command{std::move(std::get<CommandBody>(outcome)), fileName, lineNumber,
                         std::string(line)};
         if (command.beforeStart() && started)

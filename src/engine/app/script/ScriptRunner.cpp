@@ -46,7 +46,7 @@ public:
     int run(const std::vector<Command>& commands) {
         for (const Command& c : commands) {
             try {
-                if (exited_ && !std::holds_alternative<Restart>(c.body) && !std::holds_alternative<Quit>(c.body))
+                if (exited_ && !allowedAfterExit(c.body))
                     throw Failure{"expected the game to be running, found it has exited"};
                 if (std::holds_alternative<Start>(c.body)) {
                     if (started_) throw Failure{"expected one start, found the game already started"};
@@ -66,6 +66,18 @@ public:
     }
 
 private:
+    // After the game has exited by itself a script may restart or quit; it may also still
+    // read what the exit left behind (the stored records, the exit itself), which drives
+    // nothing.
+    static bool allowedAfterExit(const CommandBody& body) {
+        if (std::holds_alternative<Restart>(body) || std::holds_alternative<Quit>(body) ||
+            std::holds_alternative<ExpectSave>(body) || std::holds_alternative<ExpectRecord>(body) ||
+            std::holds_alternative<DumpSave>(body))
+            return true;
+        const auto* p = std::get_if<ExpectPlatform>(&body);
+        return p != nullptr && p->what == PlatformField::Exited;
+    }
+
     // --- life of the game ---------------------------------------------------------------
     void startGame() {
         Engine::Services services;
@@ -97,6 +109,8 @@ private:
         if (!engine_) return;
         realTimeMs_ = engine_->clock().realTimeMs();
         pendingDraws_ = engine_->random().takeQueue();
+        // Screens go before the root program whose shared state they point into.
+        engine_->clearStage();
         root_.reset();
         engine_.reset();
         sound_ = nullptr;
@@ -411,6 +425,7 @@ private:
         Engine& e = engine();
         if (!canvas_) canvas_ = SdlCanvas::offscreen(static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight));
         if (!canvas_) throw Failure{"expected a screenshot, found no renderer: " + std::string(SDL_GetError())};
+        canvas_->cache().setPrepared(&e.preparedArt());
         canvas_->beginFrame(Colour{0, 0, 0, 255});
         e.stage().draw(*canvas_, canvas_->stageToScreen(Stage::kWidth, Stage::kHeight), 1.0);
         std::string err;

@@ -12,7 +12,8 @@ TEST(KeyPathParse, ReadsNameAndIndices) {
         const char* text;
         KeyPath key;
     };
-    for (const Case& c : {Case{"money", {"money", {}}}, Case{"firstStatie[4]", {"firstStatie", {4}}},
+    for (const Case& c : {Case{"money", {"money", {}}},
+                          Case{"firstStatie[4]", {"firstStatie", {4}}},
                           Case{"_arrTimp[1][0]", {"_arrTimp", {1, 0}}}}) {
         EXPECT_EQ(parseKeyPath(c.text), c.key) << c.text;
         EXPECT_EQ(c.key.toString(), c.text);
@@ -20,8 +21,8 @@ TEST(KeyPathParse, ReadsNameAndIndices) {
 }
 
 TEST(KeyPathParse, RefusesMalformedKeys) {
-    for (const char* bad : {"", "[1]", "a[", "a[]", "a[x]", "a[-1]", "a[+1]", "a[1]b", "a]", "a[1]]",
-                            "a[1][", "a[99999999999999999999999]"})
+    for (const char* bad : {"", "[1]", "a[", "a[]", "a[x]", "a[-1]", "a[+1]", "a[1]b", "a]",
+                            "a[1]]", "a[1][", "a[99999999999999999999999]"})
         EXPECT_FALSE(parseKeyPath(bad)) << bad;
 }
 

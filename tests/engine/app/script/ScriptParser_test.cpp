@@ -101,7 +101,8 @@ TEST(ScriptParserLines, ReadsEveryCommand) {
         {"expect sound click played", ExpectSoundPlayed{"click", true}},
         {"expect sound click notplayed", ExpectSoundPlayed{"click", false}},
         {"expect sound music volume <= 0.5", ExpectSoundVolume{"music", Op::LessEqual, 0.5}},
-        {"expect platform opened == null", ExpectPlatform{PlatformField::Opened, Op::Equal, nullptr}},
+        {"expect platform opened == null",
+         ExpectPlatform{PlatformField::Opened, Op::Equal, nullptr}},
         {R"(expect platform opened == "http://a/#frag")",
          ExpectPlatform{PlatformField::Opened, Op::Equal, "http://a/#frag"}},
         {"expect platform volume < 1", ExpectPlatform{PlatformField::Volume, Op::Less, 1}},
@@ -274,7 +275,8 @@ TEST(ScriptParserFile, ReadsAFileAndNamesIt) {
 
     const ParseResult missing = parseScriptFile(dir / "missing.script");
     ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(missing.error->format(), (dir / "missing.script").string() + ": cannot read the script");
+    EXPECT_EQ(missing.error->format(),
+              (dir / "missing.script").string() + ": cannot read the script");
     std::filesystem::remove_all(dir);
 }
 

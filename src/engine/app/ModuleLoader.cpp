@@ -1,0 +1,104 @@
+#include "engine/app/ModuleLoader.hpp"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/library/Library.hpp"
+#include "engine/render/PreparedArt.hpp"
+#include "engine/render/RasterCache.hpp"
+#include "engine/render/SvgRasterizer.hpp"
+
+namespace eng {
+
+ModuleLoader::ModuleLoader(Library& library, TimeRunner& time, PreparedArt& prepared)
+    : library_(library), time_(time), prepared_(prepared) {}
+
+void ModuleLoader::registerModule(const std::string& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
+
+std::vector<std::filesystem::path> ModuleLoader::artOf(const std::vector<std::string>& symbols) const {
+    std::vector<std::filesystem::path> out;
+    std::set<std::filesystem::path> seen;
+    std::set<std::string> visited;
+    std::vector<std::string> todo(symbols.rbegin(), symbols.rend());
+    while (!todo.empty()) {
+        const std::string sym = todo.back();
+        todo.pop_back();
+        if (!visited.insert(sym).second) continue;
+        const SymbolSpec* spec = library_.find(sym);
+        if (spec == nullptr) continue;
+        for (const auto& f : spec->frames) {
+            if (!f.art.empty() && seen.insert(f.art).second) out.push_back(f.art);
+            for (const auto& c : f.children)
+                if (!c.symbol.empty()) todo.push_back(c.symbol);
+        }
+    }
+    return out;
+}
+
+void ModuleLoader::load(const std::string& name, Callbacks callbacks) {
+    auto l = std::make_unique<Load>();
+    l->callbacks = std::move(callbacks);
+    const auto file = library_.assetDir() / "modules" / (name + ".json");
+    std::ifstream in(file);
+    nlohmann::json doc;
+    bool ok = static_cast<bool>(in) && factories_.contains(name);
+    if (ok) {
+        try {
+            doc = nlohmann::json::parse(in);
+            l->art = artOf(doc.value("symbols", std::vector<std::string>{}));
+        } catch (const std::exception& e) {
+            std::cerr << "boutique: module " << name << ": " << e.what() << "\n";
+            ok = false;
+        }
+    } else {
+        std::cerr << "boutique: module " << name << " cannot be loaded\n";
+    }
+    l->failed = !ok;
+    l->task = TaskToken(time_, time_.everyFrame([this, name] { step(name); }));
+    loads_[name] = std::move(l);
+}
+
+void ModuleLoader::cancel(const std::string& name) { loads_.erase(name); }
+
+void ModuleLoader::step(const std::string& name) {
+    const auto it = loads_.find(name);
+    if (it == loads_.end()) return;
+    Load& l = *it->second;
+    if (l.failed) {
+        auto failed = std::move(l.callbacks.failed);
+        loads_.erase(it);  // ends the task too
+        if (failed) failed();
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const int bucket = RasterCache::bucketFor(screenScale_);
+    const double scale = RasterCache::rasterScaleFor(screenScale_);
+    while (l.done < l.art.size()) {
+        const auto file = library_.artPath(l.art[l.done]);
+        if (!prepared_.has(file, bucket))
+            if (auto img = rasteriseSvg(file, scale)) prepared_.put(file, bucket, std::move(*img));
+        ++l.done;
+        if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() > kFrameBudgetMs) break;
+    }
+    const std::size_t done = l.done, total = std::max<std::size_t>(1, l.art.size());
+    if (l.callbacks.progress) {
+        auto progress = l.callbacks.progress;
+        progress(std::min(done, total), total);
+    }
+    // The progress report may have cancelled the load.
+    const auto again = loads_.find(name);
+    if (again == loads_.end() || done < again->second->art.size()) return;
+    Callbacks callbacks = std::move(again->second->callbacks);
+    loads_.erase(again);
+    auto content = factories_.at(name)();
+    if (callbacks.complete) callbacks.complete(std::move(content));
+}
+
+}  // namespace eng

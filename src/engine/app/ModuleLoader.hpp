@@ -1,0 +1,63 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObject.hpp"
+#include "engine/time/TimeRunner.hpp"
+
+namespace eng {
+
+class Library;
+class PreparedArt;
+
+// Loads the modules the application ships: each has a module file,
+// <assets>/modules/<name>.json, naming the library symbols it shows first; loading rasterises
+// their art over several frames (reporting progress as it goes), then makes the module's
+// content with the factory the program registered under that name.
+class ModuleLoader {
+public:
+    using Factory = std::function<std::unique_ptr<DisplayObject>()>;
+    struct Callbacks {
+        std::function<void(std::size_t loaded, std::size_t total)> progress;
+        std::function<void(std::unique_ptr<DisplayObject> content)> complete;
+        std::function<void()> failed;
+    };
+
+    ModuleLoader(Library& library, TimeRunner& time, PreparedArt& prepared);
+
+    void registerModule(const std::string& name, Factory factory);
+    // Starts a load; progress, completion and failure all come from later frames.
+    void load(const std::string& name, Callbacks callbacks);
+    // Stops a load under way; its callbacks are not called.
+    void cancel(const std::string& name);
+    [[nodiscard]] bool loading(const std::string& name) const { return loads_.contains(name); }
+
+    // The scale art is drawn at on this screen, for rasterising ahead.
+    void setScreenScale(double s) { screenScale_ = s; }
+    // The most a frame spends rasterising for loads, in ms.
+    static constexpr double kFrameBudgetMs = 6.0;
+
+private:
+    struct Load {
+        Callbacks callbacks;
+        std::vector<std::filesystem::path> art;
+        std::size_t done = 0;
+        bool failed = false;
+        TaskToken task;
+    };
+    void step(const std::string& name);
+    [[nodiscard]] std::vector<std::filesystem::path> artOf(const std::vector<std::string>& symbols) const;
+
+    Library& library_;
+    TimeRunner& time_;
+    PreparedArt& prepared_;
+    std::map<std::string, Factory> factories_;
+    std::map<std::string, std::unique_ptr<Load>> loads_;
+    double screenScale_ = 1.0;
+};
+
+}  // namespace eng
