@@ -62,6 +62,6 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    return eng::runApp(argc, argv, [] { return std::make_unique<TestScene>(); },
-                       BOUTIQUE_TEST_DIR "/fixtures/assets");
+    const eng::AppPaths paths{BOUTIQUE_TEST_DIR "/fixtures/assets", BOUTIQUE_TEST_DIR "/fixtures/assets"};
+    return eng::runApp(argc, argv, [] { return std::make_unique<TestScene>(); }, paths);
 }

@@ -21,8 +21,7 @@ std::filesystem::path defaultDataDir() {
 }
 }  // namespace
 
-int runApp(int argc, const char* const* argv, const RootFactory& root,
-           const std::filesystem::path& assetDir) {
+int runApp(int argc, const char* const* argv, const RootFactory& root, const AppPaths& paths) {
     const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "boutique";
     const auto parsed = parseOptions(argc, argv);
     if (const auto* err = std::get_if<OptionsError>(&parsed)) {
@@ -52,14 +51,14 @@ int runApp(int argc, const char* const* argv, const RootFactory& root,
         }
         std::error_code ec;
         std::filesystem::create_directories(dataDir, ec);
-        const int code = runHeadless(options, root, assetDir, dataDir);
+        const int code = runHeadless(options, root, paths, dataDir);
         if (temporary) std::filesystem::remove_all(dataDir, ec);
         return code;
     }
     const auto dataDir = options.dataDir ? *options.dataDir : defaultDataDir();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    return runWindow(options, root, assetDir, dataDir);
+    return runWindow(options, root, paths, dataDir);
 }
 
 }  // namespace eng

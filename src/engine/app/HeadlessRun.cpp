@@ -3,9 +3,9 @@
 
 namespace eng {
 
-int runHeadless(const Options& options, const RootFactory& root,
-                const std::filesystem::path& assetDir, const std::filesystem::path& dataDir) {
-    return script::runScriptFile(options, root, assetDir, dataDir);
+int runHeadless(const Options& options, const RootFactory& root, const AppPaths& paths,
+                const std::filesystem::path& dataDir) {
+    return script::runScriptFile(options, root, paths, dataDir);
 }
 
 }  // namespace eng

@@ -59,8 +59,9 @@ private:
 
 }  // namespace
 
-int runWindow(const Options& options, const RootFactory& rootFactory,
-              const std::filesystem::path& assetDir, const std::filesystem::path& dataDir) {
+int runWindow(const Options& options, const RootFactory& rootFactory, const AppPaths& paths,
+              const std::filesystem::path& dataDir) {
+    const std::filesystem::path& assetDir = paths.assetDir;
     SdlSession sdl;
     if (!sdl.ok) {
         std::cerr << "boutique: cannot start SDL: " << SDL_GetError() << "\n";
@@ -87,10 +88,10 @@ int runWindow(const Options& options, const RootFactory& rootFactory,
     }
 
     Engine::Services services;
-    if (auto mixer = MixerSoundService::open(assetDir))
+    if (auto mixer = MixerSoundService::open(paths.soundRoot))
         services.sound = std::move(mixer);
     else
-        services.sound = std::make_unique<HeadlessSoundService>(assetDir);
+        services.sound = std::make_unique<HeadlessSoundService>(paths.soundRoot);
     services.web = std::make_unique<CurlWebLoader>();
     services.platform = std::make_unique<SdlPlatform>(window.get());
     const std::uint64_t seed =

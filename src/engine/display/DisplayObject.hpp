@@ -116,6 +116,10 @@ public:
     // The visual state it shows (from 1); plain containers show their only state.
     [[nodiscard]] virtual int visualState() const { return 1; }
 
+    // Something about how it is drawn changed that its own properties don't show (an
+    // effect's progress): the stage redraws on the next frame.
+    void invalidate() { changed(); }
+
     // Called by the stage once per frame on every element in the tree, before drawing.
     virtual void advanceFrame() {}
 

@@ -22,7 +22,7 @@ std::size_t changedCells(double progress, std::size_t n) {
 
 // The effect's progress is not a display property, so the stage would not know to redraw.
 void markRedraw(DisplayObject& o) {
-    if (auto* stage = dynamic_cast<Stage*>(&o.root())) stage->markDirty();
+    o.invalidate();
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Geometry.hpp"
+#include "engine/render/Image.hpp"
 #include "engine/render/TextStyle.hpp"
 
 namespace eng {
@@ -31,6 +34,12 @@ public:
                            double alpha) = 0;
     virtual void fillRect(const Rect& local, Colour colour, const Affine& toScreen,
                           double alpha) = 0;
+    // A decoded picture stretched over `local`. The renderer keeps its upload for `owner`
+    // (the drawing element's lifetime) until `version` changes, and frees it once the owner
+    // is gone.
+    virtual void drawImage(const Image& image, const std::weak_ptr<char>& owner,
+                           std::uint64_t version, const Rect& local, const Affine& toScreen,
+                           double alpha) = 0;
 
     // Clipping to a screen rectangle (scroll panes); nested clips intersect.
     virtual void pushClip(const Rect& screen) = 0;

@@ -40,6 +40,7 @@ SdlCanvas::~SdlCanvas() {
     // Textures belong to the renderer: they go before it.
     layers_.clear();
     spareLayers_.clear();
+    images_.clear();
     cache_.reset();
     renderer_.reset();
 }
@@ -67,6 +68,7 @@ void SdlCanvas::beginFrame(Colour bg) {
     SDL_SetRenderDrawColor(renderer_.get(), bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(renderer_.get());
     cache_->stats().drawCalls = 0;
+    std::erase_if(images_, [](const auto& entry) { return entry.first.expired(); });
 }
 
 void SdlCanvas::endFrame() {
@@ -168,6 +170,24 @@ void SdlCanvas::fillRect(const Rect& local, Colour colour, const Affine& m, doub
                              vertex(m.apply({local.x, local.bottom()}), colour, alpha)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_.get(), nullptr, v, 4, idx, 6);
+}
+
+void SdlCanvas::drawImage(const Image& image, const std::weak_ptr<char>& owner,
+                          std::uint64_t version, const Rect& local, const Affine& m,
+                          double alpha) {
+    if (image.empty() || local.empty() || owner.expired()) return;
+    if (image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) return;
+    Upload& up = images_[owner];
+    if (!up.texture || up.version != version) {
+        up.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+        up.version = version;
+        if (!up.texture) return;
+        SDL_UpdateTexture(up.texture.get(), nullptr, image.rgba.data(), image.width * 4);
+        SDL_SetTextureBlendMode(up.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(up.texture.get(), SDL_ScaleModeLinear);
+    }
+    drawTexture(up.texture.get(), local, m, alpha);
 }
 
 void SdlCanvas::applyClip() {

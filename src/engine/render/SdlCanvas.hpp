@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     void drawLines(const std::vector<LineSegment>& lines, const Affine& toScreen,
                    double alpha) override;
     void fillRect(const Rect& local, Colour colour, const Affine& toScreen, double alpha) override;
+    void drawImage(const Image& image, const std::weak_ptr<char>& owner, std::uint64_t version,
+                   const Rect& local, const Affine& toScreen, double alpha) override;
     void pushClip(const Rect& screen) override;
     void popClip() override;
     void beginLayer() override;
@@ -66,6 +69,12 @@ private:
     };
     std::vector<Layer> layers_;
     std::vector<TexturePtr> spareLayers_;
+    // Uploaded pictures by their owner; owners that are gone are swept at each frame's start.
+    struct Upload {
+        std::uint64_t version = 0;
+        TexturePtr texture;
+    };
+    std::map<std::weak_ptr<char>, Upload, std::owner_less<>> images_;
 };
 
 }  // namespace eng

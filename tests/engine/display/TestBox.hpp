@@ -7,7 +7,7 @@
 
 #include "engine/display/DisplayObject.hpp"
 
-namespace eng::testing {
+namespace eng::testbox {
 
 class Box : public DisplayObject {
 public:
@@ -25,4 +25,4 @@ inline std::unique_ptr<Box> box(std::string name, Rect r) {
     return std::make_unique<Box>(std::move(name), r);
 }
 
-}  // namespace eng::testing
+}  // namespace eng::testbox

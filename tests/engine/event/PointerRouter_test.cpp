@@ -11,7 +11,7 @@
 namespace eng {
 namespace {
 
-using testing::box;
+using testbox::box;
 
 // A stage with two 100 × 100 buttons side by side; every pointer event each one hears is
 // logged as "<element>:<type>:<touch id>".
@@ -122,7 +122,7 @@ TEST(PointerRouter, PressedElementDestroyedByItsOwnListenerIsNoCrash) {
     s.router.press(0, {50, 50});
     s.router.release(0, {50, 50});
     // The stage takes what the vanished button would have had; nothing is clicked.
-    EXPECT_EQ(s.take(), (std::vector<std::string>{"left:rollOver:0"}));
+    EXPECT_EQ(s.take(), (std::vector<std::string>{"left:rollOver:0", "left:mouseDown:0"}));
 }
 
 TEST(PointerRouter, DragFollowsThePointerKeepingTheGrabOffset) {

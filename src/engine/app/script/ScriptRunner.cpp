@@ -32,10 +32,11 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 class Runner {
 public:
-    Runner(const Options& options, const RootFactory& root, std::filesystem::path assetDir,
+    Runner(const Options& options, const RootFactory& root, const AppPaths& paths,
            std::filesystem::path dataDir, std::filesystem::path scriptDir)
         : rootFactory_(root),
-          assetDir_(std::move(assetDir)),
+          assetDir_(paths.assetDir),
+          soundRoot_(paths.soundRoot),
           dataDir_(std::move(dataDir)),
           scriptDir_(std::move(scriptDir)),
           seed_(options.seed.value_or(1)) {}
@@ -81,7 +82,7 @@ private:
     // --- life of the game ---------------------------------------------------------------
     void startGame() {
         Engine::Services services;
-        auto sound = std::make_unique<HeadlessSoundService>(assetDir_);
+        auto sound = std::make_unique<HeadlessSoundService>(soundRoot_);
         sound_ = sound.get();
         auto web = std::make_unique<HeadlessWebLoader>();
         web_ = web.get();
@@ -440,7 +441,7 @@ private:
     };
 
     const RootFactory& rootFactory_;
-    std::filesystem::path assetDir_, dataDir_, scriptDir_;
+    std::filesystem::path assetDir_, soundRoot_, dataDir_, scriptDir_;
     std::uint64_t seed_;
     std::int64_t realTimeMs_ = 1'767'225'600'000;  // 2026-01-01 00:00 UTC unless the script sets it
     std::vector<double> pendingDraws_;
@@ -458,14 +459,14 @@ private:
 
 }  // namespace
 
-int runScriptFile(const Options& options, const RootFactory& root,
-                  const std::filesystem::path& assetDir, const std::filesystem::path& dataDir) {
+int runScriptFile(const Options& options, const RootFactory& root, const AppPaths& paths,
+                  const std::filesystem::path& dataDir) {
     const auto parsed = parseScriptFile(*options.script);
     if (!parsed.ok()) {
         std::cerr << parsed.error->format() << "\n";
         return 2;
     }
-    Runner runner(options, root, assetDir, dataDir, options.script->parent_path());
+    Runner runner(options, root, paths, dataDir, options.script->parent_path());
     return runner.run(parsed.commands);
 }
 

@@ -8,7 +8,7 @@ namespace eng::script {
 
 // Runs a driver script against the game on a virtual clock. Exit codes: 0 the script ran to
 // its end, 1 an expectation failed (FILE:LINE: expected …, found …), 2 a malformed script.
-int runScriptFile(const Options& options, const RootFactory& root,
-                  const std::filesystem::path& assetDir, const std::filesystem::path& dataDir);
+int runScriptFile(const Options& options, const RootFactory& root, const AppPaths& paths,
+                  const std::filesystem::path& dataDir);
 
 }  // namespace eng::script

@@ -1,0 +1,122 @@
+#include "engine/library/Library.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "UnitLibrary.hpp"
+#include "engine/display/Stage.hpp"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+int lineCount(const std::string& s) {
+    int n = 0;
+    for (char ch : s) n += ch == '\n';
+    return n;
+}
+
+TEST(Library, LoadsEveryManifestOfTheFolder) {
+    auto lib = unitlib::load();
+    for (const char* s : {"UnitStar", "UnitDot", "UnitToggle", "UnitBlink", "UnitSpin"})
+        EXPECT_TRUE(lib->has(s)) << s;
+    const SymbolSpec* star = lib->find("UnitStar");
+    ASSERT_NE(star, nullptr);
+    // The picture's size comes from the SVG; its origin from the manifest.
+    EXPECT_EQ(star->frames.at(0).artWidth, 100);
+    EXPECT_EQ(star->frames.at(0).artX, -50);
+
+    Library none(unitlib::fixtureDir() / "art");
+    EXPECT_EQ(none.load().size(), 1u);  // no library folder there
+}
+
+TEST(Library, BrokenManifestsAreReportedOncePerProblemAndTheRestLoads) {
+    Library lib(unitlib::fixtureDir() / "broken");
+    const fs::path dir = unitlib::fixtureDir() / "broken" / "library";
+
+    const auto truncated = lib.loadManifest(dir / "truncated.json");
+    ASSERT_EQ(truncated.size(), 1u);
+    EXPECT_NE(truncated[0].find("truncated.json"), std::string::npos);
+
+    const auto mixed = lib.loadManifest(dir / "mixed.json");
+    ASSERT_EQ(mixed.size(), 2u);
+    EXPECT_NE(mixed[0].find("UnitBadFrames"), std::string::npos);
+    EXPECT_NE(mixed[1].find("UnitMissingArt"), std::string::npos);
+    EXPECT_TRUE(lib.has("UnitGood"));
+
+    EXPECT_EQ(lib.loadManifest(dir / "absent.json").size(), 1u);
+}
+
+TEST(Library, MissingSymbolGivesAnEmptyElementAndOneLineOnStandardError) {
+    auto lib = unitlib::load();
+    ::testing::internal::CaptureStderr();
+    auto ghost = lib->create("UnitNothing");
+    auto again = lib->create("UnitNothing", "second");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(ghost->name(), "UnitNothing");
+    EXPECT_EQ(again->name(), "second");
+    EXPECT_EQ(ghost->totalFrames(), 1);
+    EXPECT_EQ(ghost->numChildren(), 0u);
+    EXPECT_EQ(lineCount(err), 1) << err;
+    EXPECT_NE(err.find("UnitNothing"), std::string::npos);
+
+    // A child naming an unknown symbol is an empty element in its place.
+    ::testing::internal::CaptureStderr();
+    auto holder = lib->create("UnitHolder");
+    const std::string childErr = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(holder->child("mcGhost"), nullptr);
+    EXPECT_EQ(holder->child("mcGhost")->numChildren(), 0u);
+    EXPECT_EQ(lineCount(childErr), 1) << childErr;
+}
+
+TEST(Library, SymbolsContainingThemselvesAreABrokenAssetNotACrash) {
+    // UnitLoopA holds a UnitLoopB, which holds a UnitLoopA: building it must end.
+    EXPECT_EXIT(
+        {
+            Library lib(unitlib::fixtureDir() / "broken");
+            (void)lib.load();
+            auto loop = lib.create("UnitLoopA");
+            std::_Exit(loop != nullptr ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The star's picture is 100 × 100 with its centre at the element's origin; its corners and
+// the notches between its arms are transparent.
+TEST(Library, PointTestsSeeTheTransparentPartsOfTheArt) {
+    auto lib = unitlib::load();
+    Stage stage;
+    auto& ground = stage.add(lib->create("UnitDot"));  // opaque 40 × 40 square behind it
+    ground.setScale(10);
+    auto& star = stage.add(lib->create("UnitStar"));
+    star.setPosition(200, 200);
+    star.setScale(2);
+
+    struct Case {
+        const char* where;
+        Point stage;
+        bool onArt;
+    };
+    for (const Case& c : {Case{"centre", {200, 200}, true},
+                          Case{"near the top tip", {200, 120}, true},
+                          Case{"top-left corner", {106, 106}, false},
+                          Case{"bottom-right corner", {294, 294}, false},
+                          Case{"notch between the lower arms", {200, 284}, false}}) {
+        EXPECT_TRUE(star.hitTestPoint(c.stage)) << c.where;  // the box holds them all
+        EXPECT_EQ(star.hitTestPoint(c.stage, true), c.onArt) << c.where;
+        EXPECT_EQ(stage.touchTargetAt(c.stage), c.onArt ? &star : &ground) << c.where;
+    }
+    EXPECT_FALSE(star.hitTestPoint({310, 200}, true));  // off the picture altogether
+
+    // Turned over, the transparent notch is at the top.
+    star.setRotation(180);
+    EXPECT_FALSE(star.hitTestPoint({200, 116}, true));
+    EXPECT_TRUE(star.hitTestPoint({200, 280}, true));
+}
+
+}  // namespace
+}  // namespace eng
