@@ -225,7 +225,10 @@ void HouseAdService::showRewardedVideo() {
     if (auto* text = v->child<TextField>("txtCountdown")) text->setText(countdownText(seconds));
     if (auto* bar = v->child("mcBar")) {
         bar->setScaleX(0);
-        time_.tween(*bar, Tween{settings_.videoMs / 1000, {{TweenProp::ScaleX, 1.0}}});
+        Tween fill;
+        fill.durationS = settings_.videoMs / 1000;
+        fill.to = {{TweenProp::ScaleX, 1.0}};
+        time_.tween(*bar, std::move(fill));
     }
     place(std::move(v), rank(kVideo));
     later(adEvents::VideoShown);

@@ -81,10 +81,10 @@ void EventDispatcher::removeById(std::uint64_t id) {
     });
 }
 
-void EventDispatcher::fire(Event& e, const std::weak_ptr<char>& self) {
+void EventDispatcher::fire(Event& e, const std::weak_ptr<char>& self, std::uint64_t limit) {
     std::vector<std::shared_ptr<Entry>> snapshot;
     for (const auto& entry : entries_)
-        if (entry->type == e.type) snapshot.push_back(entry);
+        if (entry->type == e.type && entry->id < limit) snapshot.push_back(entry);
     for (const auto& entry : snapshot) {
         if (self.expired()) return;
         if (entry->removed) continue;
@@ -96,17 +96,18 @@ void EventDispatcher::dispatch(Event& e) {
     struct Link {
         EventDispatcher* node;
         std::weak_ptr<char> life;
+        std::uint64_t limit;
     };
     std::vector<Link> chain;
-    chain.push_back({this, life_});
+    chain.push_back({this, life_, nextId_});
     if (e.bubbles)
         for (auto* p = bubbleParent(); p != nullptr; p = p->bubbleParent())
-            chain.push_back({p, p->life_});
+            chain.push_back({p, p->life_, p->nextId_});
     e.target = this;
     for (const auto& link : chain) {
         if (link.life.expired()) continue;
         e.currentTarget = link.node;
-        link.node->fire(e, link.life);
+        link.node->fire(e, link.life, link.limit);
         if (e.propagationStopped()) break;
     }
 }

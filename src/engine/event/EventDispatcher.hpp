@@ -75,7 +75,8 @@ private:
         bool removed = false;
     };
     void removeById(std::uint64_t id);
-    void fire(Event& e, const std::weak_ptr<char>& self);
+    // Listeners with ids from `limit` on were added after the dispatch began: not called.
+    void fire(Event& e, const std::weak_ptr<char>& self, std::uint64_t limit);
 
     std::vector<std::shared_ptr<Entry>> entries_;
     std::shared_ptr<char> life_;

@@ -137,9 +137,8 @@ void Clip::buildChildren(const FrameSpec* previous) {
     const FrameSpec& now = *frameSpec();
     // Take out the library's children of the previous frame, keeping those that persist.
     std::vector<std::unique_ptr<DisplayObject>> keep;
-    for (const DisplayObject* made : madeByLibrary_) {
-        auto* o = const_cast<DisplayObject*>(made);
-        if (!childIndex(*o)) continue;  // the game took it out itself
+    for (const auto& [o, life] : madeByLibrary_) {
+        if (life.expired() || !childIndex(*o)) continue;  // the game took it out itself
         auto* clip = dynamic_cast<Clip*>(o);
         const std::string symbol = clip != nullptr ? clip->symbol() : std::string{};
         // A text field persists only where both frames give it the same text: a state that
@@ -196,7 +195,7 @@ void Clip::buildChildren(const FrameSpec* previous) {
             place(*made, target);
             obj = std::move(made);
         }
-        madeByLibrary_.push_back(obj.get());
+        madeByLibrary_.emplace_back(obj.get(), obj->lifetime());
         addChildAt(std::move(obj), insertAt++);
     }
     for (auto& k : keep)

@@ -54,7 +54,9 @@ private:
     Library* library_;
     int frame_ = 1;
     bool playing_ = false;
-    std::vector<const DisplayObject*> madeByLibrary_;
+    // The children this clip made for its frame, with their lifetimes: an address alone could
+    // name an element the game added after destroying ours.
+    std::vector<std::pair<DisplayObject*, std::weak_ptr<char>>> madeByLibrary_;
     // Children a frame change removed; kept until the next frame so that a listener still on
     // the call stack never runs on freed memory.
     std::vector<std::unique_ptr<DisplayObject>> retired_;

@@ -159,12 +159,22 @@ const SymbolSpec* Library::find(std::string_view symbol) const {
 std::unique_ptr<Clip> Library::create(std::string_view symbol, std::string name) {
     if (name.empty()) name = std::string(symbol);
     const SymbolSpec* spec = find(symbol);
+    if (spec != nullptr && building_.contains(symbol)) {
+        if (reportedMissing_.insert(std::string(symbol)).second)
+            std::cerr << "boutique: library symbol \"" << symbol << "\" contains itself; using an empty element\n";
+        return std::make_unique<Clip>(std::move(name), &empty_, this);
+    }
     if (spec == nullptr) {
         if (reportedMissing_.insert(std::string(symbol)).second)
             std::cerr << "boutique: no library symbol \"" << symbol << "\"; using an empty element\n";
         spec = &empty_;
     }
-    return std::make_unique<Clip>(std::move(name), spec, this);
+    if (spec == &empty_) return std::make_unique<Clip>(std::move(name), spec, this);
+    const std::string key(symbol);
+    building_.insert(key);
+    auto clip = std::make_unique<Clip>(std::move(name), spec, this);
+    building_.erase(key);
+    return clip;
 }
 
 std::vector<std::string> Library::symbols() const {

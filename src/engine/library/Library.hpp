@@ -48,6 +48,8 @@ private:
     std::map<std::string, SymbolSpec, std::less<>> symbols_;
     std::map<std::filesystem::path, std::unique_ptr<Image>> hitMasks_;
     std::set<std::string, std::less<>> reportedMissing_;
+    // Symbols being built now: a symbol that contains itself is a broken asset, not a loop.
+    std::set<std::string, std::less<>> building_;
     SymbolSpec empty_;
 };
 

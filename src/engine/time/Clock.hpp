@@ -12,7 +12,12 @@ public:
     void advance(double ms) {
         if (ms > 0) {
             gameMs_ += ms;
-            realMs_ += static_cast<std::int64_t>(ms);
+            // Frames are fractional milliseconds; the remainder carries so the two clocks
+            // keep the same pace.
+            realCarry_ += ms;
+            const auto whole = static_cast<std::int64_t>(realCarry_);
+            realMs_ += whole;
+            realCarry_ -= static_cast<double>(whole);
         }
     }
 
@@ -26,6 +31,7 @@ public:
 private:
     double gameMs_ = 0;
     std::int64_t realMs_ = 0;
+    double realCarry_ = 0;
 };
 
 }  // namespace eng

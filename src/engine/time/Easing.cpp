@@ -23,6 +23,7 @@ double bounceOut(double t) {
 
 double ease(Easing e, double t) {
     t = std::clamp(t, 0.0, 1.0);
+    if (t >= 1) return 1;  // exactly, whatever the curve's rounding
     switch (e) {
         case Easing::Linear: return t;
         case Easing::QuadOut: return t * (2 - t);

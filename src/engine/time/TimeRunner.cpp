@@ -120,7 +120,7 @@ void TimeRunner::applyTween(Task& t, double progress) {
     DisplayObject& o = *t.target;
     for (std::size_t i = 0; i < t.spec.to.size(); ++i) {
         const auto [prop, end] = t.spec.to[i];
-        const double v = t.from[i] + (end - t.from[i]) * k;
+        const double v = progress >= 1 ? end : t.from[i] + (end - t.from[i]) * k;
         switch (prop) {
             case TweenProp::X: o.setX(v); break;
             case TweenProp::Y: o.setY(v); break;

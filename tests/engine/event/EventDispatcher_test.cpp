@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/DisplayObject.hpp"
@@ -31,16 +32,17 @@ struct Chain {
 
 TEST(EventDispatcher, FiresOnTargetThenBubblesUpWithTargetAndCurrentTarget) {
     Chain c;
-    std::vector<std::pair<EventDispatcher*, EventDispatcher*>> seen;
+    using Seen = std::pair<EventDispatcher*, EventDispatcher*>;
+    std::vector<Seen> seen;
     for (DisplayObject* o : {c.child, c.parent, &c.grand})
         c.tokens.push_back(
             o->on("ping", [&](Event& e) { seen.emplace_back(e.target, e.currentTarget); }));
 
     c.child->dispatch("ping");
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[0], std::make_pair<EventDispatcher*>(c.child, c.child));
-    EXPECT_EQ(seen[1], std::make_pair<EventDispatcher*>(c.child, c.parent));
-    EXPECT_EQ(seen[2], std::make_pair<EventDispatcher*>(c.child, &c.grand));
+    EXPECT_EQ(seen[0], Seen(c.child, c.child));
+    EXPECT_EQ(seen[1], Seen(c.child, c.parent));
+    EXPECT_EQ(seen[2], Seen(c.child, &c.grand));
 
     seen.clear();
     c.child->dispatch("ping", /*bubbles=*/false);

@@ -27,6 +27,8 @@ struct FakeCanvas : Canvas {
                   double) override {}
     void drawLines(const std::vector<LineSegment>&, const Affine&, double) override {}
     void fillRect(const Rect&, Colour, const Affine&, double) override { ++fills; }
+    void drawImage(const Image&, const std::weak_ptr<char>&, std::uint64_t, const Rect&,
+                   const Affine&, double) override {}
     void pushClip(const Rect&) override {}
     void popClip() override {}
     void beginLayer() override { ++layersOpen; }

@@ -128,6 +128,8 @@ TEST(Clip, ChildrenTheGameAddedStayOnTopAcrossStateChanges) {
     EXPECT_NE(toggle->child("mcOff"), taken.get());
 }
 
+// The new element usually lands at the address the dropped one had (the allocator reuses the
+// block), so a clip that recognises its own children by address alone takes it for one.
 TEST(Clip, GameChildReplacingADestroyedLibraryChildStays) {
     auto lib = unitlib::load();
     auto toggle = lib->create("UnitToggle");
@@ -222,6 +224,19 @@ TEST(Clip, AutoplayTimelineLoops) {
     auto star = lib->create("UnitStar");
     star->play();
     EXPECT_FALSE(star->isPlaying());
+}
+
+TEST(Clip, AStateChangeOnTheStageAsksForARedraw) {
+    auto lib = unitlib::load();
+    Stage stage;
+    auto& toggle = stage.add(lib->create("UnitToggle"));
+    stage.markDrawn();
+    toggle.gotoAndStop(2);
+    EXPECT_TRUE(stage.needsRedraw());
+    stage.markDrawn();
+    toggle.gotoAndStop("on");  // already there
+    stage.advanceTimelines();  // not playing
+    EXPECT_FALSE(stage.needsRedraw());
 }
 
 TEST(Clip, ListenerOfItsSignalMayDestroyTheClip) {

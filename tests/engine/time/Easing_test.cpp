@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+
 namespace eng {
 namespace {
 
@@ -10,7 +12,8 @@ constexpr Easing kAll[] = {Easing::Linear, Easing::QuadOut, Easing::BounceOut, E
 TEST(Easing, EveryCurveStartsAtZeroAndEndsExactlyAtOne) {
     for (Easing e : kAll) {
         EXPECT_EQ(ease(e, 0.0), 0.0) << static_cast<int>(e);
-        EXPECT_EQ(ease(e, 1.0), 1.0) << static_cast<int>(e);
+        EXPECT_EQ(ease(e, 1.0), 1.0)
+            << static_cast<int>(e) << ": " << std::setprecision(17) << ease(e, 1.0);
         // Progress outside [0, 1] (a late frame, a negative step) is held at the ends.
         EXPECT_EQ(ease(e, -0.5), 0.0) << static_cast<int>(e);
         EXPECT_EQ(ease(e, 3.0), 1.0) << static_cast<int>(e);

@@ -1,0 +1,76 @@
+// Cold start to the first drawn frame of the cover screen, as the app starts: SDL, the
+// engine (which loads every manifest of the asset folder), the offscreen canvas, the cover
+// element on the stage, one step and one draw, then a clean exit.
+//   bench_cold_engine [ASSET_DIR [SYMBOL]]
+// ASSET_DIR defaults to the game's assets; SYMBOL to the first of the cover symbols the
+// library has. Prints one line on what the frame took; exits 0 when it drew.
+#include <SDL.h>
+
+#include <iostream>
+#include <string>
+
+#include "TempDir.hpp"
+#include "engine/app/Engine.hpp"
+#include "engine/audio/HeadlessSoundService.hpp"
+#include "engine/net/HeadlessWebLoader.hpp"
+#include "engine/render/SdlCanvas.hpp"
+
+namespace {
+
+int firstFrame(const std::filesystem::path& assetDir, std::string symbol) {
+    auto canvas = eng::SdlCanvas::offscreen(static_cast<int>(eng::Stage::kWidth),
+                                            static_cast<int>(eng::Stage::kHeight));
+    if (!canvas) {
+        std::cerr << "bench_cold_engine: no software renderer: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    bench::TempDir data;
+    eng::Engine::Services services;
+    services.sound = std::make_unique<eng::HeadlessSoundService>(assetDir);
+    services.web = std::make_unique<eng::HeadlessWebLoader>();
+    eng::Engine engine(assetDir, data.path(), std::move(services), 1);
+    canvas->cache().setPrepared(&engine.preparedArt());
+    canvas->beginFrame(eng::Colour{0, 0, 0, 255});
+    engine.modules().setScreenScale(canvas->pixelScale());
+
+    if (symbol.empty())
+        for (const char* s : {"coverSplash", "StartDressupGame"})
+            if (engine.library().has(s)) {
+                symbol = s;
+                break;
+            }
+    if (symbol.empty() || !engine.library().has(symbol)) {
+        std::cerr << "bench_cold_engine: no cover symbol in " << assetDir.string() << "\n";
+        return 1;
+    }
+    engine.stage().addChild(engine.library().create(symbol, "game"));
+    engine.step(eng::Stage::kFrameMs);
+    if (!engine.stage().needsRedraw()) {
+        std::cerr << "bench_cold_engine: the first frame had nothing to draw\n";
+        return 1;
+    }
+    canvas->beginFrame(eng::Colour{0, 0, 0, 255});
+    engine.stage().draw(*canvas, canvas->stageToScreen(eng::Stage::kWidth, eng::Stage::kHeight), 1.0);
+    canvas->endFrame();
+    SDL_RenderFlush(canvas->sdl());
+    engine.stage().markDrawn();
+    const eng::RenderStats& s = canvas->cache().stats();
+    std::cout << "first frame of " << symbol << ": " << s.drawCalls << " draw calls, "
+              << s.artRasterised << " art and " << s.textRasterised << " text rasterised\n";
+    engine.clearStage();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path assetDir = argc > 1 ? argv[1] : BOUTIQUE_ASSET_DIR;
+    const std::string symbol = argc > 2 ? argv[2] : "";
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::cerr << "bench_cold_engine: cannot start SDL: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    const int rc = firstFrame(assetDir, symbol);
+    SDL_Quit();
+    return rc;
+}

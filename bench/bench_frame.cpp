@@ -1,0 +1,201 @@
+// The frame budgets of the busiest screen, on SDL's software renderer at 1024 × 600:
+// the display tree against a plain SDL loop, the CPU work of a frame outside blending,
+// rasterisations in steady state, and the cost of a frame in which nothing changed.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "BusyScene.hpp"
+#include "NullCanvas.hpp"
+#include "PlainDraw.hpp"
+
+namespace {
+
+using bench::BusyScene;
+
+// Enough frames for every cluster tween to grow and shrink once, so every raster scale step
+// the scene ever shows has been drawn.
+constexpr int kWarmFrames = 160;
+constexpr double kDrawRatioBudget = 1.15;
+constexpr double kCpuBudgetMs = 0.5;
+
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// The scene after its warm-up; with `frozen` its tweens are stopped partway (some clusters
+// grown), so every draw shows the same screen.
+std::unique_ptr<BusyScene> warmScene(benchmark::State& state, bool tweens, bool frozen) {
+    auto scene = std::make_unique<BusyScene>(BENCH_ASSET_DIR);
+    if (!scene->ok()) {
+        state.SkipWithError("the bench scene could not be built");
+        return nullptr;
+    }
+    if (tweens) scene->startTweens();
+    for (int i = 0; i < kWarmFrames; ++i) scene->frame();
+    if (frozen) scene->stopTweens();
+    scene->step();
+    scene->draw();
+    return scene;
+}
+
+void describeScene(benchmark::State& state, BusyScene& scene) {
+    state.counters["elements"] = static_cast<double>(scene.elementCount());
+    state.counters["depth"] = static_cast<double>(scene.maxDepth());
+    state.counters["textFields"] = static_cast<double>(scene.textFieldCount());
+}
+
+std::size_t differingBytes(const eng::Image& a, const eng::Image& b) {
+    if (a.rgba.size() != b.rgba.size()) return std::max(a.rgba.size(), b.rgba.size());
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i) n += a.rgba[i] != b.rgba[i] ? 1 : 0;
+    return n;
+}
+
+// A plain list for the scene, or a skipped benchmark saying why there is none.
+std::unique_ptr<bench::PlainList> plainFor(benchmark::State& state, BusyScene& scene) {
+    auto list = std::make_unique<bench::PlainList>(bench::plainListOf(
+        scene.stage(), scene.engine().library(), scene.canvas().cache(), scene.stageToScreen()));
+    if (!list->problems.empty()) {
+        for (const auto& p : list->problems) std::cerr << "bench: " << p << "\n";
+        state.SkipWithError("the scene cannot be drawn as a plain list");
+        return nullptr;
+    }
+    return list;
+}
+
+// 1a: the screen through the display tree.
+void BM_DrawTree(benchmark::State& state) {
+    auto scene = warmScene(state, true, true);
+    if (!scene) return;
+    for (auto _ : state) {
+        scene->stage().markDirty();
+        scene->draw();
+    }
+    describeScene(state, *scene);
+    state.counters["drawCalls"] = static_cast<double>(scene->canvas().cache().stats().drawCalls);
+}
+BENCHMARK(BM_DrawTree)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// 1a: the same copies from a hand-made list.
+void BM_DrawPlain(benchmark::State& state) {
+    auto scene = warmScene(state, true, true);
+    if (!scene) return;
+    auto list = plainFor(state, *scene);
+    if (!list) return;
+    for (auto _ : state) bench::drawPlain(scene->canvas().sdl(), *list);
+    state.counters["copies"] = static_cast<double>(list->copies.size());
+}
+BENCHMARK(BM_DrawPlain)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// 1a: both in turn within each iteration, so a drift of the machine's speed hits both alike;
+// the ratio is of the thread's CPU time.
+void BM_DrawTreeVsPlain(benchmark::State& state) {
+    auto scene = warmScene(state, true, true);
+    if (!scene) return;
+    auto list = plainFor(state, *scene);
+    if (!list) return;
+    SDL_Renderer* r = scene->canvas().sdl();
+
+    // The two must do the same pixel work: their pictures are the same to the byte.
+    scene->draw();
+    const eng::Image byTree = scene->canvas().readPixels();
+    const auto treeCalls = scene->canvas().cache().stats().drawCalls;
+    bench::drawPlain(r, *list);
+    const eng::Image byPlain = scene->canvas().readPixels();
+
+    double treeMs = 0, plainMs = 0;
+    for (auto _ : state) {
+        const double t0 = threadCpuMs();
+        scene->stage().markDirty();
+        scene->draw();
+        const double t1 = threadCpuMs();
+        bench::drawPlain(r, *list);
+        const double t2 = threadCpuMs();
+        treeMs += t1 - t0;
+        plainMs += t2 - t1;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["tree_ms"] = treeMs / n;
+    state.counters["plain_ms"] = plainMs / n;
+    state.counters["ratio"] = plainMs > 0 ? treeMs / plainMs : 0;
+    state.counters["ratio_budget"] = kDrawRatioBudget;
+    state.counters["treeDrawCalls"] = static_cast<double>(treeCalls);
+    state.counters["plainCopies"] = static_cast<double>(list->copies.size());
+    state.counters["bytesDiffer"] = static_cast<double>(differingBytes(byTree, byPlain));
+}
+BENCHMARK(BM_DrawTreeVsPlain)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// 1b: a busy frame's CPU work outside blending: engine step (50 tweens, timelines), the tree
+// walk onto a canvas that draws nothing, and four hit tests.
+void BM_FrameCpu(benchmark::State& state) {
+    auto scene = warmScene(state, true, false);
+    if (!scene) return;
+    std::mt19937 random(99);
+    std::uniform_real_distribution<double> px(0, eng::Stage::kWidth), py(0, eng::Stage::kHeight);
+    std::array<eng::Point, 64> points{};
+    for (auto& p : points) p = {px(random), py(random)};
+    // Hit masks are rasterised on first use, once per art: not part of a steady frame.
+    for (const auto& p : points) benchmark::DoNotOptimize(scene->stage().touchTargetAt(p));
+
+    bench::NullCanvas canvas;
+    const eng::Affine toScreen = scene->stageToScreen();
+    std::size_t next = 0, hits = 0;
+    for (auto _ : state) {
+        scene->step();
+        scene->stage().draw(canvas, toScreen, 1.0);
+        scene->stage().markDrawn();
+        for (int k = 0; k < 4; ++k) {
+            eng::DisplayObject* hit = scene->stage().touchTargetAt(points[next++ % points.size()]);
+            benchmark::DoNotOptimize(hit);
+            hits += hit != nullptr ? 1 : 0;
+        }
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["canvasCalls"] = static_cast<double>(canvas.calls()) / n;
+    state.counters["hitsFound"] = static_cast<double>(hits) / n;
+    state.counters["tasks"] = static_cast<double>(scene->runningTasks());
+    state.counters["budget_ms"] = kCpuBudgetMs;
+    describeScene(state, *scene);
+}
+BENCHMARK(BM_FrameCpu)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// 1c: whole frames with the tweens running, as the window loop runs them; after the warm-up
+// no art or text may be rasterised again.
+void BM_SteadyStateFrame(benchmark::State& state) {
+    auto scene = warmScene(state, true, false);
+    if (!scene) return;
+    const eng::RenderStats before = scene->canvas().cache().stats();
+    std::uint64_t drawn = 0;
+    for (auto _ : state) drawn += scene->frame() ? 1 : 0;
+    const eng::RenderStats& after = scene->canvas().cache().stats();
+    state.counters["artRasterised"] = static_cast<double>(after.artRasterised - before.artRasterised);
+    state.counters["textRasterised"] = static_cast<double>(after.textRasterised - before.textRasterised);
+    state.counters["framesDrawn"] = static_cast<double>(drawn);
+    state.counters["tasks"] = static_cast<double>(scene->runningTasks());
+}
+BENCHMARK(BM_SteadyStateFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// 1d: a frame in which nothing changed: the engine's step over the whole tree, then the
+// check that skips drawing.
+void BM_IdleFrame(benchmark::State& state) {
+    auto scene = warmScene(state, false, false);
+    if (!scene) return;
+    std::uint64_t drawn = 0;
+    for (auto _ : state) drawn += scene->frame() ? 1 : 0;
+    state.counters["framesDrawn"] = static_cast<double>(drawn);
+    state.counters["tasks"] = static_cast<double>(scene->runningTasks());
+    describeScene(state, *scene);
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
