@@ -196,6 +196,33 @@ void BM_IdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
+// Context for the figures above: one 96 × 96 translucent sprite copied by the software
+// renderer, with the element's alpha at 1 (argument 255) and below 1 (200). SDL takes a much
+// slower blitter once a texture's alpha is modulated.
+void BM_Sprite96(benchmark::State& state) {
+    auto canvas = eng::SdlCanvas::offscreen(BusyScene::kWidth, BusyScene::kHeight);
+    const auto* art = canvas ? canvas->cache().art(std::filesystem::path(BENCH_ASSET_DIR) / "art/orb.svg", 1.0) : nullptr;
+    if (art == nullptr) {
+        state.SkipWithError("no orb art");
+        return;
+    }
+    SDL_Renderer* r = canvas->sdl();
+    SDL_SetTextureAlphaMod(art->texture.get(), static_cast<Uint8>(state.range(0)));
+    constexpr int kCopies = 100;
+    for (auto _ : state) {
+        for (int i = 0; i < kCopies; ++i) {
+            const SDL_FRect dst{static_cast<float>((i * 37) % 900), static_cast<float>((i * 23) % 480), 96, 96};
+            SDL_RenderCopyF(r, art->texture.get(), nullptr, &dst);
+        }
+        SDL_RenderFlush(r);
+    }
+    state.counters["us_per_sprite"] = benchmark::Counter(
+        static_cast<double>(kCopies) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_sprite"] = state.counters["us_per_sprite"].value * 1e6;
+}
+BENCHMARK(BM_Sprite96)->Arg(255)->Arg(200)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

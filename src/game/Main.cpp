@@ -1,17 +1,139 @@
 #include "game/Main.hpp"
 
+#include <cmath>
+
 #include "engine/app/Engine.hpp"
+#include "engine/display/ModuleHolder.hpp"
+#include "engine/display/TextField.hpp"
+#include "engine/library/Clip.hpp"
+#include "game/GameModules.hpp"
+#include "game/reusables/VarClass.hpp"
 
 namespace game {
 
 namespace {
+
+constexpr const char* kIntroRecord = "introDressup";
+
+// The root program: stage settings, module loading, the back key with its exit pop-up, and
+// going to the background and back.
 class Main final : public eng::RootProgram {
 public:
     void start(eng::Engine& engine) override {
+        engine_ = &engine;
+        vars_ = std::make_unique<VarClass>(engine.store());
+        registerGameModules(engine, *vars_);
+        eng::Stage& stage = engine.stage();
+
+        // 1. Stage settings; the screen stays awake while the game runs.
         engine.platform().setKeepAwake(true);
-        engine.stage().addChild(engine.library().create("coverSplash", "game"));
+        stage.listen(eng::events::BackKey, [this](eng::Event&) { onBackKey(); }, this);
+        stage.listen(eng::events::Deactivate, [this](eng::Event&) { toBackground(); }, this);
+        stage.listen(eng::events::Activate, [this](eng::Event&) { toForeground(); }, this);
+
+        // 2. The load percentage, first on the stage so that every module shows above it.
+        auto percent = std::make_unique<eng::TextField>("txtPercent");
+        percent->setStyle({BOUTIQUE_FONT, 50, eng::Colour{255, 255, 255, 255}, eng::TextAlign::Centre, true});
+        percent->setSize(200, 64);
+        percent->setPosition(412, 210);
+        percent->setTouchEnabled(false);
+        percent_ = &stage.add(std::move(percent));
+
+        // 3. The application id.
+        vars_->_appID = engine.platform().appId();
+
+        // 4./5. First run or not. The intro module is not part of the game yet: a first run
+        // goes straight to the game on the first-run path, as it would after the intro.
+        const eng::Record& intro = *vars_->_introDataObject;
+        firstRun_ = !intro.has("bolIntro");
+        // Where the intro would have ended, the game loads with the percentage hidden.
+        if (firstRun_) percent_->setVisible(false);
+        vars_->_bolSound = true;
+        loadGame();
+
+        // 6. The more-games module loads alongside; nothing shows when it is ready.
+        engine.modules().load("moreGames", {{}, [this](std::unique_ptr<eng::DisplayObject> content) {
+                                                vars_->_moreGames.reset(std::move(content));
+                                            }, {}});
     }
+
+    [[nodiscard]] std::optional<nlohmann::json> var(std::string_view name) const override {
+        return vars_ ? vars_->field(name) : std::nullopt;
+    }
+
+private:
+    void showProgress(std::size_t loaded, std::size_t total) {
+        const auto pct = static_cast<long>(std::floor(static_cast<double>(loaded) / static_cast<double>(total) * 100));
+        percent_->setText(std::to_string(pct) + "%");
+    }
+
+    void loadGame() {
+        // The container goes on top only once the content is in it; a failed load leaves it
+        // empty and off the stage, with the percentage at its last value.
+        engine_->modules().load(
+            "DressupGame",
+            {[this](std::size_t loaded, std::size_t total) {
+                 showProgress(loaded, total);
+             },
+             [this](std::unique_ptr<eng::DisplayObject> content) {
+                 if (firstRun_) percent_->setVisible(false);
+                 auto holder = std::make_unique<eng::ModuleHolder>("game");
+                 holder->addChild(std::move(content));
+                 engine_->stage().addChild(std::move(holder));
+                 keepAdsOnTop();
+             },
+             {}});
+    }
+
+    void keepAdsOnTop() {
+        eng::Stage& stage = engine_->stage();
+        if (eng::DisplayObject* ads = stage.child("ads")) stage.setChildIndex(*ads, stage.numChildren());
+    }
+
+    void onBackKey() {
+        // The platform's own back action (leaving the app) never runs: the key is ours.
+        if (!vars_->_bolExit) return;
+        eng::DisplayObject* pop = vars_->_mcExit.get();
+        if (pop == nullptr) return;
+        vars_->_bolExit = false;
+        vars_->_mcExit.showOn(engine_->stage());
+        keepAdsOnTop();
+        if (auto* yes = pop->child<eng::Clip>("btYes"))
+            yes->listen(eng::events::Click, [this](eng::Event&) { engine_->platform().requestExit(); }, this);
+        if (auto* cancel = pop->child<eng::Clip>("btCancel"))
+            cancel->listen(eng::events::Click, [this](eng::Event&) { onCancelExit(); }, this);
+    }
+
+    void onCancelExit() {
+        eng::DisplayObject* pop = vars_->_mcExit.get();
+        if (pop != nullptr) {
+            if (auto* yes = pop->child<eng::Clip>("btYes")) yes->off(eng::events::Click, this);
+            if (auto* cancel = pop->child<eng::Clip>("btCancel")) cancel->off(eng::events::Click, this);
+        }
+        vars_->_mcExit.takeBack();
+        vars_->_bolExit = true;
+        toForeground();
+    }
+
+    void toBackground() {
+        engine_->platform().setKeepAwake(false);
+        engine_->sound().setGlobalVolume(0);
+        engine_->platform().setQuality("medium");
+    }
+
+    void toForeground() {
+        engine_->sound().setGlobalVolume(1);
+        engine_->platform().setQuality("high");
+        engine_->platform().setKeepAwake(true);
+        (void)engine_->platform().raiseWindow();  // refused on some platforms: ignored
+    }
+
+    eng::Engine* engine_ = nullptr;
+    std::unique_ptr<VarClass> vars_;
+    eng::TextField* percent_ = nullptr;
+    bool firstRun_ = true;
 };
+
 }  // namespace
 
 std::unique_ptr<eng::RootProgram> makeMain() { return std::make_unique<Main>(); }

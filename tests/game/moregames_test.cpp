@@ -17,6 +17,7 @@
 #include "engine/display/Stage.hpp"
 #include "engine/net/LinkPolicy.hpp"
 #include "engine/render/PngWriter.hpp"
+#include "engine/render/SdlCanvas.hpp"
 #include "game/moregamesVornAs.hpp"
 
 namespace {
@@ -255,6 +256,41 @@ TEST(MoreGames, AFailedOrUnfitRemoteListFallsBackAtOnce) {
         h.run(20);
         EXPECT_EQ(h.module->source(), Source::Local);
         EXPECT_EQ(h.names(), kShippedNames);
+    }
+}
+
+// The icon reaches the screen through the renderer, stretched over its holder.
+TEST(MoreGames, ShippedIconsAreDrawnOverTheirHolders) {
+    Harness h;
+    h.module->start();
+    h.run(5100);
+    ASSERT_EQ(h.module->source(), Source::Local);
+    auto canvas = eng::SdlCanvas::offscreen(1024, 600);
+    ASSERT_NE(canvas, nullptr);
+    canvas->beginFrame({0, 0, 0, 255});
+    h.engine->stage().draw(*canvas, canvas->stageToScreen(1024, 600), 1.0);
+    const eng::Image screen = canvas->readPixels();
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(kTiles[i]);
+        const eng::Bitmap* icon = h.icon(i);
+        ASSERT_NE(icon, nullptr);
+        const eng::Image& img = icon->image();
+        // A point a third of the way into the icon, on the screen and in the picture.
+        const eng::Rect box = icon->bounds(nullptr);
+        const int sx = static_cast<int>(box.x + box.w / 3), sy = static_cast<int>(box.y + box.h / 3);
+        const double fx = (sx + 0.5 - box.x) / box.w * img.width, fy = (sy + 0.5 - box.y) / box.h * img.height;
+        int expect[3] = {0, 0, 0};
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx) {
+                const eng::Colour c = img.pixelAt(static_cast<int>(fx - 0.5) + dx, static_cast<int>(fy - 0.5) + dy);
+                expect[0] += c.r;
+                expect[1] += c.g;
+                expect[2] += c.b;
+            }
+        const eng::Colour got = screen.pixelAt(sx, sy);
+        EXPECT_NEAR(got.r, expect[0] / 4, 24);
+        EXPECT_NEAR(got.g, expect[1] / 4, 24);
+        EXPECT_NEAR(got.b, expect[2] / 4, 24);
     }
 }
 

@@ -18,6 +18,9 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
       stage_(std::make_unique<Stage>()),
       pointer_(std::make_unique<PointerRouter>(*stage_)) {
     for (const auto& problem : library_.load()) std::cerr << "boutique: " << problem << "\n";
+    // The ad service keeps the player's consent answer in a record of its own.
+    ads_ = std::make_unique<HouseAdService>(library_, time_, store_.open("adsConsent"), services.ads);
+    ads_->attach(*stage_);
 }
 
 Engine::~Engine() {
@@ -40,6 +43,7 @@ void Engine::clearStage() {
     stage_.reset();
     stage_ = std::make_unique<Stage>();
     pointer_ = std::make_unique<PointerRouter>(*stage_);
+    ads_->attach(*stage_);
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/ads/HouseAdService.hpp"
 #include "engine/app/ModuleLoader.hpp"
 #include "engine/app/Platform.hpp"
 #include "engine/audio/SoundService.hpp"
@@ -26,6 +27,7 @@ public:
         std::unique_ptr<SoundService> sound;
         std::unique_ptr<WebLoader> web;
         std::unique_ptr<Platform> platform;
+        HouseAdSettings ads;
     };
     Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Services services,
            std::uint64_t seed);
@@ -47,6 +49,9 @@ public:
     PointerRouter& pointer() { return *pointer_; }
     ModuleLoader& modules() { return modules_; }
     PreparedArt& preparedArt() { return preparedArt_; }
+    // The advertising service; on the desktop, our house ads.
+    AdService& ads() { return *ads_; }
+    HouseAdService& houseAds() { return *ads_; }
 
     // One frame of game time: services, timers and tweens, timelines, saving, disposal.
     void step(double ms);
@@ -65,6 +70,7 @@ private:
     std::unique_ptr<WebLoader> web_;
     std::unique_ptr<Platform> platform_;
     RecordStore store_;
+    std::unique_ptr<HouseAdService> ads_;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<PointerRouter> pointer_;
 };

@@ -393,9 +393,11 @@ TEST_F(HouseAdServiceTest, ControlsClearOfTheBannerAndNoTextBelowSixteen) {
     const Rect banner = node("banner")->bounds(nullptr);
     for (const char* view : {"interstitial", "video", "consent"}) {
         SCOPED_TRACE(view);
-        for (const char* control : {"btClose", "btAccept", "btDecline"})
-            if (const DisplayObject* c = node(view)->childByName(control))
+        for (const char* control : {"btClose", "btAccept", "btDecline"}) {
+            if (const DisplayObject* c = node(view)->childByName(control)) {
                 EXPECT_FALSE(c->bounds(nullptr).intersects(banner)) << control;
+            }
+        }
     }
     std::function<void(const DisplayObject&)> check = [&](const DisplayObject& o) {
         if (const auto* t = dynamic_cast<const TextField*>(&o)) {

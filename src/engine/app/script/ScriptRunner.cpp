@@ -57,6 +57,11 @@ public:
                 if (!c.beforeStart() && !std::holds_alternative<Quit>(c.body) && !started_) startGame();
                 if (std::holds_alternative<Quit>(c.body)) return finish(0);
                 execute(c.body);
+                // A tap can end the game (its exit pop-up) without another frame running.
+                if (engine_ && engine_->platform().exitRequested()) {
+                    shutDown();
+                    exited_ = true;
+                }
             } catch (const Failure& f) {
                 std::cerr << c.where() << ": " << f.message << "\n";
                 finish(1);
@@ -95,6 +100,9 @@ private:
         }
         services.sound = std::move(sound);
         services.web = std::move(web);
+        // Nobody sits at a headless run to close an interstitial.
+        services.ads.selfClosingInterstitial = true;
+        services.ads.seed = seed_;
         engine_ = std::make_unique<Engine>(assetDir_, dataDir_, std::move(services), seed_);
         engine_->clock().setRealTime(realTimeMs_);
         engine_->random().queue(pendingDraws_);
@@ -358,9 +366,13 @@ private:
                     shutDown();
                     startGame();
                 },
-                [&](const AdsVideo&) { throw Failure{"expected an advertising service, found it not available yet"}; },
-                [&](const AdsNext&) { throw Failure{"expected an advertising service, found it not available yet"}; },
-                [&](const AdsInterstitial&) { throw Failure{"expected an advertising service, found it not available yet"}; },
+                [&](const AdsVideo& c) { engine().houseAds().setVideoFill(c.ready); },
+                [&](const AdsNext& c) {
+                    engine().houseAds().setNextVideoEnd(c.end == VideoEnd::Complete ? HouseAdService::VideoEnd::Complete
+                                                        : c.end == VideoEnd::Close  ? HouseAdService::VideoEnd::Close
+                                                                                    : HouseAdService::VideoEnd::Error);
+                },
+                [&](const AdsInterstitial& c) { engine().houseAds().setInterstitialFill(c.ready); },
                 [&](const NetServe& c) {
                     netRules_.push_back({c.prefix, c.dir, true});
                     if (web_) web_->serve(c.prefix, scriptDir_ / c.dir);

@@ -1,0 +1,82 @@
+#include "game/StartDressupGame.hpp"
+
+#include "engine/app/Engine.hpp"
+#include "engine/library/Clip.hpp"
+#include "game/reusables/VarClass.hpp"
+#include "game/reusables/ads/AdsClass.hpp"
+#include "game/specialized/DressupGame.hpp"
+
+namespace game {
+
+StartDressupGame::StartDressupGame(eng::Engine& engine, VarClass& vars)
+    : eng::DisplayObject("StartDressupGame"), engine_(engine), vars_(vars), soundButton_(engine, vars) {
+    layout_ = &add(engine.library().create("StartDressupGame", "layout"));
+    start();
+}
+
+StartDressupGame::~StartDressupGame() = default;
+
+int StartDressupGame::visualState() const { return layout_->currentFrame(); }
+
+void StartDressupGame::start() {
+    // 1. The exit pop-up; from now on the back key offers to leave.
+    vars_._mcExit.reset(engine_.library().create("popExit"));
+    vars_._bolExit = true;
+    // 2. The store-rating wrapper takes its place here when the game asks for ratings.
+    // 3. The advertising wrapper: it preloads an interstitial and a video and asks for consent.
+    ads_ = std::make_unique<AdsClass>(engine_.ads(), engine_.time(), vars_._videoBol);
+    vars_.adsEv = ads_.get();
+    // 4. The loading window is not needed any more.
+    if (auto* loading = layout_->childByName("fer_loading")) engine_.stage().removeAndDispose(*loading);
+    // 5. Banner and music as soon as the root allows sound.
+    soundCheck_ = eng::TaskToken(engine_.time(), engine_.time().everyFrame([this] { checkSound(); }));
+    checkSound();
+    // 6. The cover's buttons.
+    if (auto* play = layout_->child<eng::Clip>("bt_play")) {
+        play->buttonMode = true;
+        play->listen(eng::events::Click, [this](eng::Event&) { onPlay(); }, this);
+    }
+    if (auto* more = layout_->child<eng::Clip>("bt_more")) {
+        more->buttonMode = true;
+        more->listen(eng::events::Click, [this](eng::Event&) { onMoreGames(); }, this);
+    }
+}
+
+void StartDressupGame::checkSound() {
+    if (!vars_._bolSound || music_) return;
+    soundCheck_.reset();
+    vars_.adsEv->showBanner();
+    if (auto* button = layout_->child<eng::Clip>("btSound"))
+        music_ = std::make_unique<playSoundB>(engine_, vars_, "fundal", *button);
+}
+
+void StartDressupGame::onMoreGames() {
+    soundButton_.play("butoane");
+    // A module that failed to load has nothing to show and would never say it closed.
+    if (vars_._moreGames.empty() || moreGamesOpen_) return;
+    moreGamesOpen_ = true;
+    vars_.adsEv->hideBanner();
+    vars_._moreGames.showOn(*this);
+    listen("DA", [this](eng::Event&) {
+        off("DA", this);
+        vars_._moreGames.takeBack();
+        moreGamesOpen_ = false;
+        vars_.adsEv->showBanner();
+    }, this);
+}
+
+void StartDressupGame::onPlay() {
+    auto* play = layout_->child<eng::Clip>("bt_play");
+    auto* more = layout_->child<eng::Clip>("bt_more");
+    if (play != nullptr) play->off(eng::events::Click, this);
+    if (more != nullptr) more->off(eng::events::Click, this);
+    soundButton_.play("butoane");
+    vars_._idLog = "GuestDressup";
+    vars_._nameLog = "GuestDressup";
+    vars_.saveDataObject = &engine_.store().open(*vars_._idLog);
+    if (auto* cover = layout_->childByName("mcCover")) engine_.stage().removeAndDispose(*cover);
+    layout_->gotoAndStop(2);
+    addChild(std::make_unique<DressupGame>(engine_, vars_));
+}
+
+}  // namespace game
