@@ -209,17 +209,17 @@ void BM_Sprite96(benchmark::State& state) {
     SDL_Renderer* r = canvas->sdl();
     SDL_SetTextureAlphaMod(art->texture.get(), static_cast<Uint8>(state.range(0)));
     constexpr int kCopies = 100;
+    double spentMs = 0;
     for (auto _ : state) {
+        const double t0 = threadCpuMs();
         for (int i = 0; i < kCopies; ++i) {
             const SDL_FRect dst{static_cast<float>((i * 37) % 900), static_cast<float>((i * 23) % 480), 96, 96};
             SDL_RenderCopyF(r, art->texture.get(), nullptr, &dst);
         }
         SDL_RenderFlush(r);
+        spentMs += threadCpuMs() - t0;
     }
-    state.counters["us_per_sprite"] = benchmark::Counter(
-        static_cast<double>(kCopies) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["us_per_sprite"] = state.counters["us_per_sprite"].value * 1e6;
+    state.counters["us_per_sprite"] = spentMs * 1000 / (kCopies * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Sprite96)->Arg(255)->Arg(200)->Unit(benchmark::kMillisecond);
 

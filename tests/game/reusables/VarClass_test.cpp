@@ -104,10 +104,10 @@ TEST_F(VarClassTest, OpensTheFirstRunRecordOfItsStore) {
 }
 
 TEST_F(VarClassTest, FieldsShowWhatTheGameWrote) {
-    eng::SymbolSpec spec;
-    spec.frames.emplace_back();
-    eng::Clip counter("mcPunctaj", &spec, nullptr);
-    eng::Clip station("statie0", &spec, nullptr);
+    eng::SymbolSpec symbol;
+    symbol.frames.emplace_back();
+    eng::Clip counter("mcPunctaj", &symbol, nullptr);
+    eng::Clip station("statie0", &symbol, nullptr);
     vars._mcPunctaj = &counter;
     vars._arrStatiiLobby = {&station, nullptr};
     vars._arrAnimConstructor[2].reset(std::make_unique<eng::DisplayObject>("animConstructor"));
