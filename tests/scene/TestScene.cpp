@@ -29,8 +29,11 @@ public:
             ++taps_;
             engine_->store().open("scene").set("taps", taps_);
             showCount();
-            engine_->time().tween(*star_, {0.5, {{eng::TweenProp::Rotation, star_->rotation() + 90}},
-                                           eng::Easing::QuadOut});
+            eng::Tween turn;
+            turn.durationS = 0.5;
+            turn.to = {{eng::TweenProp::Rotation, star_->rotation() + 90}};
+            turn.easing = eng::Easing::QuadOut;
+            engine_->time().tween(*star_, std::move(turn));
             spark_->gotoAndPlay(2);
         }, this);
         ball->listen(eng::events::MouseDown, [this, ball](eng::Event&) {
