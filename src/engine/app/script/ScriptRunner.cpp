@@ -205,17 +205,7 @@ private:
         return compare(*value, check.op, check.expected);
     }
 
-    static std::string opText(Op op) {
-        switch (op) {
-            case Op::Equal: return "==";
-            case Op::NotEqual: return "!=";
-            case Op::Less: return "<";
-            case Op::LessEqual: return "<=";
-            case Op::Greater: return ">";
-            case Op::GreaterEqual: return ">=";
-        }
-        return "?";
-    }
+    static std::string opText(Op op) { return std::string(toString(op)); }
 
     std::string nodeExpected(const NodeCheck& check) {
         return check.path.text + " " + std::string(toString(check.prop)) + " " + opText(check.op) +
