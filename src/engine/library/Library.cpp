@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/SvgRasterizer.hpp"
+#include "engine/render/SvgSize.hpp"
 
 namespace eng {
 
@@ -118,6 +119,15 @@ std::vector<std::string> Library::loadManifest(const std::filesystem::path& file
                 f.signal = fj.value("signal", std::string{});
                 f.stop = fj.value("stop", false);
                 if (!f.art.empty()) {
+                    // Most art states its size plainly on its root: reading that keeps start
+                    // fast; librsvg is asked only when it does not (and the art check
+                    // rasterises everything anyway).
+                    if (const auto size = declaredSvgSize(artPath(f.art))) {
+                        f.artWidth = size->width;
+                        f.artHeight = size->height;
+                    }
+                }
+                if (!f.art.empty() && f.artWidth <= 0) {
                     std::string err;
                     const auto info = svgInfo(artPath(f.art), &err);
                     if (!info) {
