@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/app/Engine.hpp"
-#include "engine/display/ModuleHolder.hpp"
 #include "engine/display/TextField.hpp"
 #include "engine/library/Clip.hpp"
 #include "game/GameModules.hpp"
@@ -77,9 +76,9 @@ private:
              },
              [this](std::unique_ptr<eng::DisplayObject> content) {
                  if (firstRun_) percent_->setVisible(false);
-                 auto holder = std::make_unique<eng::ModuleHolder>("game");
-                 holder->addChild(std::move(content));
-                 engine_->stage().addChild(std::move(holder));
+                 // The module's content is the stage child "game" itself.
+                 content->setName("game");
+                 engine_->stage().addChild(std::move(content));
                  keepAdsOnTop();
              },
              {}});

@@ -8,15 +8,22 @@
 
 namespace game {
 
+namespace {
+const eng::SymbolSpec* layoutOf(eng::Library& library) {
+    const eng::SymbolSpec* spec = library.find("StartDressupGame");
+    return spec != nullptr ? spec : &library.empty();
+}
+}  // namespace
+
 StartDressupGame::StartDressupGame(eng::Engine& engine, VarClass& vars)
-    : eng::DisplayObject("StartDressupGame"), engine_(engine), vars_(vars), soundButton_(engine, vars) {
-    layout_ = &add(engine.library().create("StartDressupGame", "layout"));
+    : eng::Clip("game", layoutOf(engine.library()), &engine.library()),
+      engine_(engine),
+      vars_(vars),
+      soundButton_(engine, vars) {
     start();
 }
 
 StartDressupGame::~StartDressupGame() = default;
-
-int StartDressupGame::visualState() const { return layout_->currentFrame(); }
 
 void StartDressupGame::start() {
     // 1. The exit pop-up; from now on the back key offers to leave.
@@ -27,16 +34,16 @@ void StartDressupGame::start() {
     ads_ = std::make_unique<AdsClass>(engine_.ads(), engine_.time(), vars_._videoBol);
     vars_.adsEv = ads_.get();
     // 4. The loading window is not needed any more.
-    if (auto* loading = layout_->childByName("fer_loading")) engine_.stage().removeAndDispose(*loading);
+    if (auto* loading = childByName("fer_loading")) engine_.stage().removeAndDispose(*loading);
     // 5. Banner and music as soon as the root allows sound.
     soundCheck_ = eng::TaskToken(engine_.time(), engine_.time().everyFrame([this] { checkSound(); }));
     checkSound();
     // 6. The cover's buttons.
-    if (auto* play = layout_->child<eng::Clip>("bt_play")) {
+    if (auto* play = child<eng::Clip>("bt_play")) {
         play->buttonMode = true;
         play->listen(eng::events::Click, [this](eng::Event&) { onPlay(); }, this);
     }
-    if (auto* more = layout_->child<eng::Clip>("bt_more")) {
+    if (auto* more = child<eng::Clip>("bt_more")) {
         more->buttonMode = true;
         more->listen(eng::events::Click, [this](eng::Event&) { onMoreGames(); }, this);
     }
@@ -46,7 +53,7 @@ void StartDressupGame::checkSound() {
     if (!vars_._bolSound || music_) return;
     soundCheck_.reset();
     vars_.adsEv->showBanner();
-    if (auto* button = layout_->child<eng::Clip>("btSound"))
+    if (auto* button = child<eng::Clip>("btSound"))
         music_ = std::make_unique<playSoundB>(engine_, vars_, "fundal", *button);
 }
 
@@ -66,16 +73,16 @@ void StartDressupGame::onMoreGames() {
 }
 
 void StartDressupGame::onPlay() {
-    auto* play = layout_->child<eng::Clip>("bt_play");
-    auto* more = layout_->child<eng::Clip>("bt_more");
+    auto* play = child<eng::Clip>("bt_play");
+    auto* more = child<eng::Clip>("bt_more");
     if (play != nullptr) play->off(eng::events::Click, this);
     if (more != nullptr) more->off(eng::events::Click, this);
     soundButton_.play("butoane");
     vars_._idLog = "GuestDressup";
     vars_._nameLog = "GuestDressup";
     vars_.saveDataObject = &engine_.store().open(*vars_._idLog);
-    if (auto* cover = layout_->childByName("mcCover")) engine_.stage().removeAndDispose(*cover);
-    layout_->gotoAndStop(2);
+    if (auto* cover = childByName("mcCover")) engine_.stage().removeAndDispose(*cover);
+    gotoAndStop(2);
     addChild(std::make_unique<DressupGame>(engine_, vars_));
 }
 

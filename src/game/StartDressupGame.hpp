@@ -2,7 +2,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/display/DisplayObject.hpp"
+#include "engine/library/Clip.hpp"
 #include "engine/time/TimeRunner.hpp"
 #include "game/reusables/playSoundB.hpp"
 
@@ -16,16 +16,14 @@ namespace game {
 class VarClass;
 class AdsClass;
 
-// The game module's root: its layout shows the cover (state 1), the lobby (state 2) and a
-// station level (the state labelled "level"). It starts the services of the run and the
-// music, and hands over to the lobby on Play.
-class StartDressupGame : public eng::DisplayObject {
+// The game module's root, the stage child "game": its states are the cover (1), the lobby
+// (2) and a station level (the state labelled "level"), and its named children are the
+// screens' shared elements. It starts the services of the run and the music, and hands over
+// to the lobby on Play.
+class StartDressupGame : public eng::Clip {
 public:
     StartDressupGame(eng::Engine& engine, VarClass& vars);
     ~StartDressupGame() override;
-
-    [[nodiscard]] eng::Clip& layout() { return *layout_; }
-    [[nodiscard]] int visualState() const override;
 
 private:
     void start();
@@ -35,7 +33,6 @@ private:
 
     eng::Engine& engine_;
     VarClass& vars_;
-    eng::Clip* layout_ = nullptr;
     EffectChannel soundButton_;
     eng::TaskToken soundCheck_;
     std::unique_ptr<playSoundB> music_;
