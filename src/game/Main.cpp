@@ -41,14 +41,15 @@ public:
         // 3. The application id.
         vars_->_appID = engine.platform().appId();
 
-        // 4./5. First run or not. The intro module is not part of the game yet: a first run
-        // goes straight to the game on the first-run path, as it would after the intro.
+        // 4./5. First run or not: any stored value, false too, means the intro has been seen.
         const eng::Record& intro = *vars_->_introDataObject;
         firstRun_ = !intro.has("bolIntro");
-        // Where the intro would have ended, the game loads with the percentage hidden.
-        if (firstRun_) percent_->setVisible(false);
-        vars_->_bolSound = true;
-        loadGame();
+        if (firstRun_) {
+            loadIntro();
+        } else {
+            vars_->_bolSound = true;
+            loadGame();
+        }
 
         // 6. The more-games module loads alongside; nothing shows when it is ready.
         engine.modules().load("moreGames", {{}, [this](std::unique_ptr<eng::DisplayObject> content) {
@@ -64,6 +65,41 @@ private:
     void showProgress(std::size_t loaded, std::size_t total) {
         const auto pct = static_cast<long>(std::floor(static_cast<double>(loaded) / static_cast<double>(total) * 100));
         percent_->setText(std::to_string(pct) + "%");
+    }
+
+    void loadIntro() {
+        finalIntro_ = engine_->stage().on("finalIntro", [this](eng::Event&) { endIntro(); });
+        engine_->modules().load(
+            "intro",
+            {[this](std::size_t loaded, std::size_t total) { showProgress(loaded, total); },
+             [this](std::unique_ptr<eng::DisplayObject> content) {
+                 percent_->setVisible(false);
+                 content->setName("intro");
+                 intro_ = content.get();
+                 introLife_ = content->lifetime();
+                 engine_->stage().addChild(std::move(content));
+                 keepAdsOnTop();
+             },
+             // An intro that cannot load must not keep the player from the game: go on as
+             // after it, without marking it seen, so the next start tries again.
+             [this] {
+                 finalIntro_.reset();
+                 percent_->setVisible(false);
+                 vars_->_bolSound = true;
+                 loadGame();
+             }});
+    }
+
+    // The intro sends finalIntro from inside its own dissolve callback: its content is only
+    // handed to the stage's disposal here, and freed after the frame, never on the call stack.
+    void endIntro() {
+        finalIntro_.reset();
+        if (!introLife_.expired()) engine_->stage().removeAndDispose(*intro_);
+        intro_ = nullptr;
+        engine_->modules().unload("intro");
+        vars_->_bolSound = true;
+        vars_->_introDataObject->set("bolIntro", true);
+        loadGame();
     }
 
     void loadGame() {
@@ -131,6 +167,9 @@ private:
     std::unique_ptr<VarClass> vars_;
     eng::TextField* percent_ = nullptr;
     bool firstRun_ = true;
+    eng::ListenerToken finalIntro_;
+    eng::DisplayObject* intro_ = nullptr;
+    std::weak_ptr<char> introLife_;
 };
 
 }  // namespace

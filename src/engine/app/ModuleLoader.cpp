@@ -45,13 +45,11 @@ void ModuleLoader::load(const std::string& name, Callbacks callbacks) {
     auto l = std::make_unique<Load>();
     l->callbacks = std::move(callbacks);
     const auto file = library_.assetDir() / "modules" / (name + ".json");
-    std::ifstream in(file);
-    nlohmann::json doc;
-    bool ok = static_cast<bool>(in) && factories_.contains(name);
+    bool ok = factories_.contains(name) && std::filesystem::exists(file);
     if (ok) {
         try {
-            doc = nlohmann::json::parse(in);
-            l->art = artOf(doc.value("symbols", std::vector<std::string>{}));
+            std::ifstream in(file);
+            l->art = artOf(nlohmann::json::parse(in).value("symbols", std::vector<std::string>{}));
         } catch (const std::exception& e) {
             std::cerr << "boutique: module " << name << ": " << e.what() << "\n";
             ok = false;
@@ -65,6 +63,23 @@ void ModuleLoader::load(const std::string& name, Callbacks callbacks) {
 }
 
 void ModuleLoader::cancel(const std::string& name) { loads_.erase(name); }
+
+std::vector<std::string> ModuleLoader::symbolsOf(const std::string& name) const {
+    std::ifstream in(library_.assetDir() / "modules" / (name + ".json"));
+    if (!in) return {};
+    try {
+        return nlohmann::json::parse(in).value("symbols", std::vector<std::string>{});
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void ModuleLoader::unload(const std::string& name) {
+    cancel(name);
+    std::vector<std::filesystem::path> files;
+    for (const auto& art : artOf(symbolsOf(name))) files.push_back(library_.artPath(art));
+    prepared_.evict(files);
+}
 
 void ModuleLoader::step(const std::string& name) {
     const auto it = loads_.find(name);

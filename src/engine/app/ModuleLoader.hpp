@@ -34,6 +34,9 @@ public:
     void load(const std::string& name, Callbacks callbacks);
     // Stops a load under way; its callbacks are not called.
     void cancel(const std::string& name);
+    // The module's content is gone: its art is dropped from the prepared pictures and the
+    // raster cache (the content's own destructor stops its sounds and video).
+    void unload(const std::string& name);
     [[nodiscard]] bool loading(const std::string& name) const { return loads_.contains(name); }
 
     // The scale art is drawn at on this screen, for rasterising ahead.
@@ -51,6 +54,8 @@ private:
     };
     void step(const std::string& name);
     [[nodiscard]] std::vector<std::filesystem::path> artOf(const std::vector<std::string>& symbols) const;
+
+    [[nodiscard]] std::vector<std::string> symbolsOf(const std::string& name) const;
 
     Library& library_;
     TimeRunner& time_;

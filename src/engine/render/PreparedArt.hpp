@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Image.hpp"
 
@@ -27,6 +28,19 @@ public:
         images_.erase(it);
         return out;
     }
+    // A module is unloaded: its pictures are dropped here, and the raster cache drops its
+    // textures of them when it next draws.
+    void evict(const std::vector<std::filesystem::path>& files) {
+        std::lock_guard lock(mutex_);
+        for (const auto& f : files) {
+            std::erase_if(images_, [&](const auto& e) { return e.first.first == f.string(); });
+            evicted_.push_back(f.string());
+        }
+    }
+    std::vector<std::string> takeEvicted() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(evicted_, {});
+    }
     [[nodiscard]] bool has(const std::filesystem::path& file, int bucket) const {
         std::lock_guard lock(mutex_);
         return images_.contains({file.string(), bucket});
@@ -35,6 +49,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::map<std::pair<std::string, int>, Image> images_;
+    std::vector<std::string> evicted_;
 };
 
 }  // namespace eng

@@ -90,6 +90,12 @@ const RasterCache::Entry* RasterCache::text(const TextStyle& style, const std::s
     return it->second.first.texture ? &it->second.first : nullptr;
 }
 
+void RasterCache::applyEvictions() {
+    if (prepared_ == nullptr) return;
+    for (const auto& file : prepared_->takeEvicted())
+        std::erase_if(art_, [&](const auto& e) { return e.first.first == file; });
+}
+
 void RasterCache::clear() {
     art_.clear();
     text_.clear();

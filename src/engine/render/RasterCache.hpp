@@ -47,6 +47,9 @@ public:
     [[nodiscard]] const RenderStats& stats() const { return stats_; }
     RenderStats& stats() { return stats_; }
     void clear();
+    // Drops the textures of art that an unloaded module no longer needs.
+    void applyEvictions();
+    [[nodiscard]] std::size_t artEntries() const { return art_.size(); }
 
 private:
     TexturePtr upload(const Image& img);
