@@ -10,8 +10,10 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
       visualRandom_(seed ^ 0x5DEECE66DULL),
       time_(clock_),
       library_(std::move(assetDir)),
+      mediaRoot_(services.mediaRoot),
       modules_(library_, time_, preparedArt_),
       sound_(std::move(services.sound)),
+      video_(std::make_unique<VideoService>(*sound_, services.headless)),
       web_(std::move(services.web)),
       platform_(services.platform ? std::move(services.platform) : std::make_unique<Platform>()),
       store_(std::move(dataDir)),
@@ -19,6 +21,7 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
       pointer_(std::make_unique<PointerRouter>(*stage_)) {
     for (const auto& problem : library_.load()) std::cerr << "boutique: " << problem << "\n";
     // The ad service keeps the player's consent answer in a record of its own.
+    modules_.setFixedPace(services.headless);
     ads_ = std::make_unique<HouseAdService>(library_, time_, store_.open("adsConsent"), services.ads);
     ads_->attach(*stage_);
 }
@@ -31,6 +34,7 @@ Engine::~Engine() {
 void Engine::step(double ms) {
     clock_.advance(ms);
     sound_->update(clock_.nowMs());
+    video_->update(clock_.nowMs());
     web_->poll();
     time_.update();
     stage_->advanceTimelines();

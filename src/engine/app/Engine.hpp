@@ -15,6 +15,7 @@
 #include "engine/store/RecordStore.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/TimeRunner.hpp"
+#include "engine/video/VideoService.hpp"
 
 namespace eng {
 
@@ -28,6 +29,9 @@ public:
         std::unique_ptr<WebLoader> web;
         std::unique_ptr<Platform> platform;
         HouseAdSettings ads;
+        bool headless = false;
+        // The folder of the files the build makes: sounds/ and video/.
+        std::filesystem::path mediaRoot;
     };
     Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Services services,
            std::uint64_t seed);
@@ -42,6 +46,8 @@ public:
     TimeRunner& time() { return time_; }
     Library& library() { return library_; }
     SoundService& sound() { return *sound_; }
+    VideoService& video() { return *video_; }
+    [[nodiscard]] const std::filesystem::path& mediaRoot() const { return mediaRoot_; }
     WebLoader& web() { return *web_; }
     RecordStore& store() { return store_; }
     Platform& platform() { return *platform_; }
@@ -64,9 +70,11 @@ private:
     Random visualRandom_;
     TimeRunner time_;
     Library library_;
+    std::filesystem::path mediaRoot_;
     PreparedArt preparedArt_;
     ModuleLoader modules_;
     std::unique_ptr<SoundService> sound_;
+    std::unique_ptr<VideoService> video_;
     std::unique_ptr<WebLoader> web_;
     std::unique_ptr<Platform> platform_;
     RecordStore store_;

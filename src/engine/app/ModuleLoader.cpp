@@ -95,12 +95,16 @@ void ModuleLoader::step(const std::string& name) {
     const auto start = Clock::now();
     const int bucket = RasterCache::bucketFor(screenScale_);
     const double scale = RasterCache::rasterScaleFor(screenScale_);
+    std::size_t thisFrame = 0;
     while (l.done < l.art.size()) {
         const auto file = library_.artPath(l.art[l.done]);
         if (!prepared_.has(file, bucket))
             if (auto img = rasteriseSvg(file, scale)) prepared_.put(file, bucket, std::move(*img));
         ++l.done;
-        if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() > kFrameBudgetMs) break;
+        ++thisFrame;
+        const bool spent = fixedPace_ ? thisFrame >= kFixedPicturesPerFrame
+                                      : std::chrono::duration<double, std::milli>(Clock::now() - start).count() > kFrameBudgetMs;
+        if (spent) break;
     }
     const std::size_t done = l.done, total = std::max<std::size_t>(1, l.art.size());
     if (l.callbacks.progress) {

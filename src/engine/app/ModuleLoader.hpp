@@ -43,6 +43,10 @@ public:
     void setScreenScale(double s) { screenScale_ = s; }
     // The most a frame spends rasterising for loads, in ms.
     static constexpr double kFrameBudgetMs = 6.0;
+    // Under the test driver a load takes a fixed number of frames, whatever the machine's
+    // speed, so that scripts replay exactly: this many pictures a frame.
+    void setFixedPace(bool fixed) { fixedPace_ = fixed; }
+    static constexpr std::size_t kFixedPicturesPerFrame = 3;
 
 private:
     struct Load {
@@ -63,6 +67,7 @@ private:
     std::map<std::string, Factory> factories_;
     std::map<std::string, std::unique_ptr<Load>> loads_;
     double screenScale_ = 1.0;
+    bool fixedPace_ = false;
 };
 
 }  // namespace eng

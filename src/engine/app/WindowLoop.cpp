@@ -94,6 +94,7 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
         services.sound = std::make_unique<HeadlessSoundService>(paths.soundRoot);
     services.web = std::make_unique<CurlWebLoader>();
     services.platform = std::make_unique<SdlPlatform>(window.get());
+    services.mediaRoot = paths.soundRoot;
     const std::uint64_t seed =
         options.seed ? *options.seed : static_cast<std::uint64_t>(wallClockMs());
     Engine engine(assetDir, dataDir, std::move(services), seed);

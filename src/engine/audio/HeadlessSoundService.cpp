@@ -55,6 +55,23 @@ ChannelId HeadlessSoundService::play(const std::string& name, int loops, double 
     return id;
 }
 
+ChannelId HeadlessSoundService::playPcm(std::vector<std::int16_t> interleaved, int rate,
+                                        int channels, double volume) {
+    if (rate <= 0 || channels < 1 || channels > 2 || interleaved.size() < static_cast<std::size_t>(channels))
+        return {};
+    Active a;
+    a.name = kPcmName;
+    a.lengthMs = static_cast<double>(interleaved.size() / static_cast<std::size_t>(channels)) *
+                 1000.0 / rate;
+    a.atMs = now_;
+    a.volume = clampVolume(volume);
+    history_.push_back({a.name, a.volume * global_, now_, 0, 0});
+    ++starts_[a.name];
+    const ChannelId id{nextId_++};
+    active_.emplace(id.value, std::move(a));
+    return id;
+}
+
 void HeadlessSoundService::stop(ChannelId channel) { active_.erase(channel.value); }
 
 void HeadlessSoundService::stopAll() { active_.clear(); }

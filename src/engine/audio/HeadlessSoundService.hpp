@@ -34,6 +34,10 @@ public:
 
     ChannelId play(const std::string& name, int loops = 0, double startMs = 0, double volume = 1,
                    double pan = 0) override;
+    // Not played, but timed on the game clock and kept in the history as kPcmName.
+    ChannelId playPcm(std::vector<std::int16_t> interleaved, int rate, int channels,
+                      double volume = 1) override;
+    static constexpr const char* kPcmName = "(pcm)";
     void stop(ChannelId channel) override;
     void stopAll() override;
     void setVolume(ChannelId channel, double volume) override;

@@ -240,6 +240,64 @@ ChannelId MixerSoundService::play(const std::string& name, int loops, double sta
     return ChannelId{p.id};
 }
 
+ChannelId MixerSoundService::playPcm(std::vector<std::int16_t> interleaved, int rate,
+                                     int channels, double volume) {
+    if (rate <= 0 || channels < 1 || channels > 2 || interleaved.size() < static_cast<std::size_t>(channels))
+        return {};
+    int deviceRate = 0, deviceChannels = 0;
+    Uint16 deviceFormat = 0;
+    if (Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels) == 0) return {};
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, deviceFormat,
+                          static_cast<Uint8>(deviceChannels), deviceRate) < 0) {
+        reportOnce("#pcm", std::string("cannot convert a soundtrack: ") + SDL_GetError());
+        return {};
+    }
+    const std::size_t bytes = interleaved.size() * sizeof(std::int16_t);
+    std::vector<std::uint8_t> buffer(bytes * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(buffer.data(), interleaved.data(), bytes);
+    interleaved = {};
+    if (cvt.needed != 0) {
+        cvt.buf = buffer.data();
+        cvt.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&cvt) != 0) return {};
+        buffer.resize(static_cast<std::size_t>(cvt.len_cvt));
+    } else {
+        buffer.resize(bytes);
+    }
+    const std::size_t frame = static_cast<std::size_t>(frameBytes_);
+    buffer.resize(buffer.size() / frame * frame);
+    if (buffer.empty()) return {};
+    const auto channel = freeChannel();
+    if (!channel) {
+        reportOnce("#busy", "all " + std::to_string(slots_.size()) +
+                                " channels are busy; some sounds are not played");
+        return {};
+    }
+    auto& slot = slots_[static_cast<std::size_t>(*channel)];
+    slot.emplace();
+    Play& p = *slot;
+    p.id = nextId_++;
+    p.name = "(pcm)";
+    p.buffer = std::move(buffer);
+    MixChunkPtr chunk(Mix_QuickLoad_RAW(p.buffer.data(), static_cast<Uint32>(p.buffer.size())));
+    if (!chunk) {
+        slot.reset();
+        return {};
+    }
+    const double lengthMs = static_cast<double>(p.buffer.size() / frame) * 1000.0 / frequency_;
+    p.ownClip = std::make_unique<Clip>(Clip{std::move(chunk), lengthMs});
+    p.clip = p.ownClip.get();
+    p.startedAt = ticks_();
+    p.volume = clampVolume(volume);
+    if (!startMixing(*channel, p)) {
+        reportOnce("#pcm-play", std::string("cannot play a soundtrack: ") + Mix_GetError());
+        slot.reset();
+        return {};
+    }
+    return ChannelId{p.id};
+}
+
 void MixerSoundService::stop(ChannelId channel) {
     const auto ch = channelOf(channel);
     if (!ch) return;

@@ -48,6 +48,9 @@ public:
 
     ChannelId play(const std::string& name, int loops = 0, double startMs = 0, double volume = 1,
                    double pan = 0) override;
+    // Converted to the device's format and kept with its channel until it ends.
+    ChannelId playPcm(std::vector<std::int16_t> interleaved, int rate, int channels,
+                      double volume = 1) override;
     void stop(ChannelId channel) override;
     void stopAll() override;
     void setVolume(ChannelId channel, double volume) override;
@@ -81,6 +84,8 @@ private:
         double pan = 0;
         bool stopped = false;
         std::function<void()> done;
+        // A PCM play's own sound, over `buffer`; declared after it so it goes first.
+        std::unique_ptr<Clip> ownClip;
     };
 
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -32,6 +33,11 @@ public:
     // invalid id and one line on stderr per name.
     virtual ChannelId play(const std::string& name, int loops = 0, double startMs = 0,
                            double volume = 1, double pan = 0) = 0;
+    // Plays decoded samples (a video's soundtrack) once on a channel of its own, under the
+    // global volume like any sound: 16-bit, `channels` (1 or 2) interleaved, at `rate` Hz.
+    // Nothing to play, or a shape the device cannot take, gives an invalid id.
+    virtual ChannelId playPcm(std::vector<std::int16_t> interleaved, int rate, int channels,
+                              double volume = 1) = 0;
     // Ends only this channel. A stopped sound never reports completion.
     virtual void stop(ChannelId channel) = 0;
     virtual void stopAll() = 0;

@@ -1,19 +1,342 @@
+// Building the lobby, its controls and the task-button pulse.
 #include "game/specialized/DressupGame.hpp"
 
+#include <algorithm>
+
 #include "engine/app/Engine.hpp"
+#include "engine/display/TextField.hpp"
+#include "engine/library/Clip.hpp"
+#include "engine/store/Record.hpp"
+#include "game/reusables/ButtonClass.hpp"
 #include "game/reusables/SaveRecord.hpp"
 #include "game/reusables/VarClass.hpp"
+#include "game/reusables/ads/AdsClass.hpp"
+#include "game/reusables/lifeClass.hpp"
+#include "game/reusables/suffleArrayClass.hpp"
 
 namespace game {
 
+namespace {
+
+constexpr std::array<const char*, 5> kStationNames{"statie_hair", "statie_make", "statie_mani",
+                                                   "statie_pedi", "statie_sol"};
+constexpr std::array<const char*, 5> kFixedNames{"receptie", "scaune", "usa", "podea", "pereti"};
+constexpr std::array<std::pair<const char*, int>, 3> kSlots{{{"f_", 24}, {"s_", 7}, {"t_", 12}}};
+constexpr eng::Point kSoundButtonLobby{995, 88};
+
+void setText(eng::DisplayObject* parent, std::string_view name, std::string text) {
+    if (parent == nullptr) return;
+    if (auto* t = parent->child<eng::TextField>(name)) t->setText(std::move(text));
+}
+
+void hide(eng::DisplayObject* e) {
+    if (e != nullptr) e->setVisible(false);
+}
+
+}  // namespace
+
 DressupGame::DressupGame(eng::Engine& engine, VarClass& vars)
-    : eng::DisplayObject("DressupGame"), engine_(engine), vars_(vars) {
+    : eng::DisplayObject("DressupGame"),
+      engine_(engine),
+      vars_(vars),
+      action_(engine, vars),
+      client_(engine, vars) {
+    // The module root is the stage child "game"; the controller is added to it right after it
+    // is made, so the hall is built at once and is complete when Play's tap returns. A root
+    // found nowhere else is taken as the parent it hangs on by the next frame.
+    if (auto* root = engine_.stage().child<eng::Clip>("game")) {
+        build(root);
+    } else {
+        buildTask_ = eng::TaskToken(engine_.time(), engine_.time().after(0, [this] {
+            build(dynamic_cast<eng::Clip*>(parent()));
+        }));
+    }
+}
+
+DressupGame::~DressupGame() {
+    // The HUD buttons outlive the controller; what they would call must go with it.
+    for (auto& [element, life] : wrapped_)
+        if (!life.expired()) ButtonClass::removeAll(*element, this);
+}
+
+eng::Clip* DressupGame::rootClip(std::string_view name) const {
+    return rootAlive() ? root_->child<eng::Clip>(name) : nullptr;
+}
+
+eng::Clip* DressupGame::hallClip(std::string_view name) const {
+    return view_ != nullptr ? view_->child<eng::Clip>(name) : nullptr;
+}
+
+bool DressupGame::tutorial() const {
+    return vars_.saveDataObject != nullptr && readBool(*vars_.saveDataObject, "_firstBol");
+}
+
+int DressupGame::pasTutorial() const {
+    return vars_.saveDataObject != nullptr ? readInt(*vars_.saveDataObject, "pasTutorial") : 0;
+}
+
+int DressupGame::nrTask() const {
+    return vars_.saveDataObject != nullptr ? readInt(*vars_.saveDataObject, "nrTask") : 0;
+}
+
+void DressupGame::build(eng::Clip* root) {
+    root_ = root;
+    if (root_ == nullptr || vars_.saveDataObject == nullptr || built_) return;
+    rootLife_ = root_->lifetime();
+    built_ = true;
     eng::Record& rec = *vars_.saveDataObject;
-    // The record is completed in the lobby's own order: hearts and progress first, the
-    // rest once the hall's elements are known, the price tables with the shop's controller.
+    const bool returning = vars_._finLevel;
+
+    // 1. Back from a station level.
+    if (returning) returnFromLevel();
+    // 2.
+    vars_._modul = "main";
+    if (!vars_._nameLog.empty()) setText(root_, "txtNume", vars_._nameLog);
+    // 3. A new order of looks for this display.
+    suffleArray(vars_._arrOrdineClienti, engine_.random());
+    // 4.
+    for (auto& kind : vars_._arrElemente1Lobby) kind.clear();
+    vars_._mcTask = rootClip("mcTask");
+    vars_._mcTaskComplet = rootClip("mcTaskComplet");
+    hide(vars_._mcTask);
+    // 5-6.
+    view_ = root_->childByName("lobbyMc");
+    if (view_ != nullptr) viewLife_ = view_->lifetime();
+    hideHelpers();
+    collectHall();
+    // 7. Hearts and progress are complete before the hearts and the bar are shown.
     fillSaveRecordHeartsAndProgress(rec);
+    showLifes(*root_, readLifes(rec));
+    // 8.
+    showXpBar(rec);
+    // 9. The rest of the record (its steps 3 to 9).
     fillSaveRecordRest(rec, engine_.clock().utcDayOfMonth());
+    // 10-12.
+    showFixedDecorations(rec);
+    showStations(rec);
+    // 13-14.
+    restoreSeats();
+    if (go_ != nullptr) {
+        go_->setVisible(false);
+        go_->setAlpha(1);
+    }
+    if (venit_ != nullptr) venit_->setAlpha(0);
+    // 15.
+    showSlots(rec);
+    // 16.
+    vars_._mcPunctaj = rootClip("mcPunctaj");
+    setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(readInt(rec, "punctaj")));
+    if (auto* timp = rootClip("mcTimp"); timp != nullptr && readLifes(rec) < kMaxLifes)
+        timp->setVisible(true);
+
+    if (returning) {
+        // 17. The return sequence (payment, XP, interstitial) comes with serving. Until then
+        // the lobby goes on as after a paid customer, so a return never leaves it frozen.
+        vars_._finLevel = false;
+        enableLobby();
+        goClient();
+    } else {
+        enterFromCover(rec);
+    }
+    // 19.
+    if (nrTask() > 0 && !tutorial()) startPulse();
+}
+
+void DressupGame::returnFromLevel() {
+    if (vars_.levelGame != nullptr) {
+        engine_.stage().removeAndDispose(*vars_.levelGame);
+        vars_.levelGame = nullptr;
+    }
+    if (auto* sound = rootClip("btSound")) sound->setPosition(kSoundButtonLobby.x, kSoundButtonLobby.y);
+    root_->gotoAndStop(2);
+}
+
+void DressupGame::hideHelpers() {
+    for (const char* name : {"mcPlaca", "popDelete", "mcSag", "mcTimp"}) hide(rootClip(name));
+    for (const char* name : {"mcSageata", "bulaTask", "pesteMore"}) hide(hallClip(name));
+    if (auto* sag = rootClip("mcSag")) sag->gotoAndStop(1);
+    if (auto* sag = hallClip("mcSageata")) sag->gotoAndStop(1);
+    if (view_ != nullptr) view_->setChildrenTouchEnabled(true);
+}
+
+void DressupGame::collectHall() {
+    for (int i = 0; i < kStations; ++i) places_[i] = hallClip("loc_" + std::to_string(i));
+    for (int i = 0; i < kSeats; ++i) {
+        seats_[i] = hallClip("clientS_" + std::to_string(i));
+        if (seats_[i] != nullptr) seatPlaces_[i] = {seats_[i]->x(), seats_[i]->y()};
+    }
+    venit_ = hallClip("clientVenit");
+    go_ = hallClip("clientGo");
+    // The art marks the door and the place at the desk on the customers' path; without the
+    // marks she starts where the art put her and stops at the reception.
+    if (auto* door = view_ != nullptr ? view_->childByName("punctUsa") : nullptr) door_ = {door->x(), door->y()};
+    else if (venit_ != nullptr) door_ = {venit_->x(), venit_->y()};
+    if (auto* desk = view_ != nullptr ? view_->childByName("punctReceptie") : nullptr) desk_ = {desk->x(), desk->y()};
+    else if (auto* rec = hallClip("receptie")) desk_ = {rec->x(), rec->y()};
+    else desk_ = door_;
+}
+
+void DressupGame::showXpBar(const eng::Record& rec) {
+    auto* bar = rootClip("mcBar");
+    if (bar == nullptr) return;
+    const int xp = readInt(rec, "xp");
+    bar->gotoAndStop(std::max(1, xp));
+    setText(bar, "txtProcent", std::to_string(xp) + " / 100");
+    setText(bar, "txtLevel", std::to_string(readInt(rec, "level")));
+}
+
+void DressupGame::showFixedDecorations(const eng::Record& rec) {
+    vars_._arrElemente2Lobby.clear();
+    const std::vector<int> looks = readIntList(rec, "arrValElem2");
+    for (std::size_t k = 0; k < kFixedNames.size(); ++k) {
+        eng::Clip* e = hallClip(kFixedNames[k]);
+        vars_._arrElemente2Lobby.push_back(e);
+        if (e != nullptr && k < looks.size()) e->gotoAndStop(looks[k]);
+    }
+}
+
+void DressupGame::showStations(const eng::Record& rec) {
+    vars_._arrStatiiLobby.clear();
+    unlocked_.clear();
+    const std::vector<int> levels = readIntList(rec, "levelStation");
+    const std::vector<int> block = readIntList(rec, "blockS");
+    for (int i = 0; i < kStations; ++i) {
+        eng::Clip* st = hallClip(kStationNames[i]);
+        vars_._arrStatiiLobby.push_back(st);
+        if (st == nullptr) continue;
+        const auto at = static_cast<std::size_t>(i);
+        // 11.1 The construction state of a station being built comes with construction.
+        if (at >= block.size() || block[at] == 0) hide(st->childByName("mcBaraUpgrade"));
+        st->gotoAndStop((at < levels.size() ? std::clamp(levels[at], 0, 5) : 0) + 1);
+        st->setTouchEnabled(false);
+        st->setChildrenTouchEnabled(false);
+        if (st->currentFrame() > 1) unlocked_.push_back(i + 1);
+    }
+}
+
+void DressupGame::showSlots(const eng::Record& rec) {
+    const nlohmann::json* all = findSaved(rec, "arrValElem");
+    for (std::size_t kind = 0; kind < kSlots.size(); ++kind) {
+        const auto& [prefix, count] = kSlots[kind];
+        for (int i = 0; i < count; ++i) {
+            eng::Clip* slot = hallClip(prefix + std::to_string(i));
+            if (slot == nullptr) continue;
+            int value = 1;
+            if (all != nullptr && all->is_array() && kind < all->size()) {
+                const nlohmann::json& list = (*all)[kind];
+                if (list.is_array() && static_cast<std::size_t>(i) < list.size())
+                    value = asInt(list[static_cast<std::size_t>(i)]).value_or(1);
+            }
+            slot->gotoAndStop(std::max(1, value));
+            slot->setAlpha(value > 1 ? 1.0 : 0.0);
+            vars_._arrElemente1Lobby[kind].push_back(slot);
+        }
+    }
+}
+
+void DressupGame::enterFromCover(eng::Record& rec) {
+    // 18.1 A running construction's countdown starts here once construction exists.
+    // 18.2 The shop's controller fills in the price tables; until the shop exists, directly.
     fillPriceTables(rec);
+    // 18.3
+    if (readLifes(rec) < kMaxLifes) restoreLifeTimer(engine_, vars_, *root_);
+    // 18.4-18.5 The tutorial itself is started by its own controller; until then its first
+    // customer is scheduled like any other (quickly, as the tutorial wants).
+    if (!(readBool(rec, "_firstBol") && readInt(rec, "pasTutorial") == 0)) {
+        rec.set("_firstBol", false);
+        if (readInt(rec, "nrTask") <= 0) {
+            hide(hallClip("bulaTask"));
+            rec.set("taskBol", false);
+        }
+    }
+    goClient();
+    // 18.6 The decoration slots are enabled by the decoration controls.
+    enableLobby();
+}
+
+void DressupGame::enableLobby() {
+    if (!rootAlive() || view_ == nullptr || !viewTokens_.empty()) return;
+    viewTokens_.push_back(view_->on(eng::events::MouseDown, [this](eng::Event& e) { onViewPress(e); }));
+    viewTokens_.push_back(view_->on(eng::events::MouseUp, [this](eng::Event&) { onViewRelease(); }));
+    viewTokens_.push_back(
+        view_->on(eng::events::ReleaseOutside, [this](eng::Event&) { onViewRelease(); }));
+    if (!tutorial()) enableControls();
+}
+
+void DressupGame::enableControls() {
+    // A press on btShop and btGames opens the shop and the minigame menu; both belong to their
+    // own controllers, so for now the buttons only look and sound like buttons.
+    for (const char* name : {"btShop", "btGames"}) {
+        eng::Clip* bt = rootClip(name);
+        if (bt == nullptr) continue;
+        ButtonClass(*bt, [this] { soundButton(); }, true, true, this);
+        wrapped_.emplace_back(bt, bt->lifetime());
+    }
+    if (auto* task = rootClip("btTask"); task != nullptr && nrTask() > 0) {
+        task->buttonMode = true;
+        // The task bar opens from here once tasks exist.
+        controlTokens_.push_back(task->on(eng::events::MouseUp, [this](eng::Event&) { soundButton(); }));
+        startPulse();
+    }
+    for (int i = 0; i < kStations; ++i) {
+        if (places_[i] == nullptr) continue;
+        controlTokens_.push_back(
+            places_[i]->on(eng::events::MouseUp, [this, i](eng::Event&) { onPlaceRelease(i); }));
+    }
+    if (auto* more = hallClip("btMore")) {
+        more->buttonMode = true;
+        controlTokens_.push_back(more->on(eng::events::MouseUp, [this](eng::Event&) { onMoreRelease(); }));
+    }
+    armVieti();
+}
+
+void DressupGame::disableLobby() {
+    viewTokens_.clear();
+    controlTokens_.clear();
+    vieti_.reset();
+    for (auto& [element, life] : wrapped_)
+        if (!life.expired()) ButtonClass::removeAll(*element, this);
+    wrapped_.clear();
+    stopPulse();
+}
+
+void DressupGame::startPulse() {
+    auto* task = rootClip("btTask");
+    if (task == nullptr || pulse_.active()) return;
+    eng::Tween up;
+    up.durationS = 0.5;
+    up.to = {{eng::TweenProp::ScaleX, 1.2}, {eng::TweenProp::ScaleY, 1.2}};
+    up.onComplete = [this, task] {
+        eng::Tween down;
+        down.durationS = 0.5;
+        down.to = {{eng::TweenProp::ScaleX, 1.0}, {eng::TweenProp::ScaleY, 1.0}};
+        down.onComplete = [this] {
+            pulse_.reset();
+            startPulse();
+        };
+        pulse_ = eng::TaskToken(engine_.time(), engine_.time().tween(*task, std::move(down)));
+    };
+    pulse_ = eng::TaskToken(engine_.time(), engine_.time().tween(*task, std::move(up)));
+}
+
+void DressupGame::stopPulse() {
+    pulse_.reset();
+    if (auto* task = rootClip("btTask")) task->setScale(1);
+}
+
+void DressupGame::openMoreGames() {
+    soundButton();
+    // A module that failed to load has nothing to show and would never say it closed.
+    if (vars_._moreGames.empty() || moreOpen_ || !rootAlive()) return;
+    moreOpen_ = true;
+    if (vars_.adsEv != nullptr) vars_.adsEv->hideBanner();
+    vars_._moreGames.showOn(*root_);
+    moreDA_ = root_->on("DA", [this](eng::Event&) {
+        moreDA_.reset();
+        vars_._moreGames.takeBack();
+        moreOpen_ = false;
+        if (vars_.adsEv != nullptr) vars_.adsEv->showBanner();
+    });
 }
 
 }  // namespace game

@@ -1,23 +1,188 @@
 #pragma once
+// The lobby controller: it builds the hall from the shared state and the save record, pans the
+// view, runs the customers' arrivals, the choosing pop-up and the sending to a station, and the
+// hearts display. A new controller comes with every entry into the lobby; what must carry over
+// lives in VarClass and the save record. Everything it waits on (timers, tweens, listeners on
+// elements it does not own) is held in a token member, so a controller that is gone is never
+// called back. The shared heart countdown is the one exception: it acts on the lobby on screen.
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/display/DisplayObject.hpp"
+#include "engine/event/EventDispatcher.hpp"
+#include "engine/time/TimeRunner.hpp"
+#include "game/reusables/playSoundB.hpp"
 
 namespace eng {
+class Clip;
 class Engine;
-}
+class Record;
+}  // namespace eng
 
 namespace game {
 
 class VarClass;
+class animClienti;
+class lifeClass;
+struct StatieEvent;
 
-// The lobby controller. It is built on Play and after every station level; building it
-// completes the save record with its defaults before anything reads it.
 class DressupGame : public eng::DisplayObject {
 public:
+    static constexpr int kSeats = 5;
+    static constexpr int kStations = 5;
+
     DressupGame(eng::Engine& engine, VarClass& vars);
+    ~DressupGame() override;
+
+    // Controls respond (enable) or not (disable); enabling twice attaches nothing twice.
+    void enableLobby();
+    void disableLobby();
+    // Schedules the next arrival, replacing one still pending.
+    void goClient();
+
+    // What tests and the driver may look at.
+    [[nodiscard]] bool built() const { return built_; }
+    [[nodiscard]] bool enabled() const { return !viewTokens_.empty(); }
+    [[nodiscard]] int clientRamas() const { return _clientRamas; }
+    [[nodiscard]] int nrAnim() const { return _nrAnim; }
+    [[nodiscard]] bool bolStatie() const { return _bolStatie; }
+    [[nodiscard]] bool bolPopChoose() const { return _bolPopChoose; }
+    [[nodiscard]] bool arrivalPending() const { return _timpClient.active(); }
+    [[nodiscard]] bool pulsing() const { return pulse_.active(); }
+    [[nodiscard]] const std::vector<int>& unlockedStations() const { return unlocked_; }
 
 private:
+    // --- set-up (DressupGame.cpp) ---------------------------------------------------------
+    void build(eng::Clip* root);
+    void returnFromLevel();
+    void hideHelpers();
+    void collectHall();
+    void showXpBar(const eng::Record& rec);
+    void showFixedDecorations(const eng::Record& rec);
+    void showStations(const eng::Record& rec);
+    void showSlots(const eng::Record& rec);
+    void enterFromCover(eng::Record& rec);
+    void enableControls();
+    void startPulse();
+    void stopPulse();
+    void openMoreGames();
+    [[nodiscard]] bool tutorial() const;
+    [[nodiscard]] int pasTutorial() const;
+    [[nodiscard]] int nrTask() const;
+
+    // --- pan and taps (DressupGamePan.cpp) ------------------------------------------------
+    void onViewPress(eng::Event& e);
+    void onViewRelease();
+    void onPlaceRelease(int station);
+    void onMoreRelease();
+    void startViewDrag();
+    void stopViewDrag();
+    [[nodiscard]] bool releaseIsTap() const;
+
+    // --- customers (DressupGameClients.cpp) -----------------------------------------------
+    void arrival();
+    void walkToDesk();
+    void toSeatOrOut();
+    void takeSeat(int seat);
+    void restoreSeats();
+    [[nodiscard]] int drawWish(bool arriving);
+    [[nodiscard]] std::vector<int> shownLooks() const;
+    void face(bool right);
+    void walkAnimation(bool play);
+    void moveArriving(eng::Point to, std::function<void()> then);
+
+    // --- picking and sending (DressupGameChoose.cpp) --------------------------------------
+    void pickCustomer(int seat);
+    void openChoose();
+    void closeChoose();
+    void armChoose();
+    void disarmChoose();
+    void chooseStation(int station);
+    void sendCustomer(int station);
+    void onCorectStatie(StatieEvent& e);
+    void onGresitStatie(StatieEvent& e);
+    void backHome();
+
+    // --- hearts (DressupGameHearts.cpp) ---------------------------------------------------
+    void popUpVieti();
+    void closePopLife();
+    void armVieti();
+    [[nodiscard]] bool popLifeOpen() const;
+
+    // --- sounds ---------------------------------------------------------------------------
+    void soundActiune(const std::string& name) { action_.play(name); }
+    void soundClient(const std::string& name) { client_.play(name); }
+    void soundButton() { action_.play("butoane"); }
+
+    // --- helpers --------------------------------------------------------------------------
+    [[nodiscard]] eng::Clip* rootClip(std::string_view name) const;
+    [[nodiscard]] eng::Clip* hallClip(std::string_view name) const;
+    [[nodiscard]] bool rootAlive() const { return root_ != nullptr && !rootLife_.expired(); }
+    // A controller whose display has gone does nothing more.
+    [[nodiscard]] bool hallAlive() const { return view_ != nullptr && !viewLife_.expired(); }
+
     eng::Engine& engine_;
     VarClass& vars_;
+    bool built_ = false;
+
+    // The module root (the controller's parent) and the hall view `lobbyMc`.
+    eng::Clip* root_ = nullptr;
+    std::weak_ptr<char> rootLife_;
+    eng::DisplayObject* view_ = nullptr;
+    std::weak_ptr<char> viewLife_;
+
+    std::array<eng::Clip*, kStations> places_{};
+    std::array<eng::Clip*, kSeats> seats_{};
+    std::array<eng::Point, kSeats> seatPlaces_{};
+    std::vector<int> unlocked_;
+    eng::Clip* venit_ = nullptr;  // clientVenit
+    eng::Clip* go_ = nullptr;     // clientGo
+    eng::Point door_{};
+    eng::Point desk_{};
+
+    bool _dragBol = true;
+    double pressMs_ = -1e12;
+    bool _firstClient = true;
+    EffectChannel action_;
+    EffectChannel client_;
+
+    int _clientRamas = 0;
+    int _nrAnim = 0;
+    int arrivingWish_ = 1;
+    int arrivingLook_ = 1;
+    int arrivingSeat_ = -1;
+    int chosenSeat_ = -1;
+    int chosenStation_ = -1;
+    bool _bolStatie = false;
+    bool _bolPopChoose = false;
+    bool moreOpen_ = false;
+
+    eng::TaskToken buildTask_;
+    eng::TaskToken _timpClient;
+    eng::TaskToken arrivalStep_;
+    eng::TaskToken pulse_;
+    eng::TaskToken wrongTimer_;
+
+    std::vector<eng::ListenerToken> viewTokens_;
+    std::vector<eng::ListenerToken> controlTokens_;
+    std::vector<eng::ListenerToken> chooseTokens_;
+    eng::ListenerToken moreDA_;
+    eng::ListenerToken lifeClose_;
+    eng::ListenerToken vieti_;
+    eng::ListenerToken corect_;
+    eng::ListenerToken gresit_;
+    // The HUD buttons wrapped with ButtonClass (their listeners live on the elements).
+    std::vector<std::pair<eng::Clip*, std::weak_ptr<char>>> wrapped_;
+
+    eng::Clip* popChoose_ = nullptr;
+    std::weak_ptr<char> popChooseLife_;
+    lifeClass* popLife_ = nullptr;
+    std::weak_ptr<char> popLifeLife_;
+    animClienti* anim_ = nullptr;
 };
 
 }  // namespace game

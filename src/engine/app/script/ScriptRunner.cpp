@@ -102,6 +102,8 @@ private:
         services.web = std::move(web);
         // Nobody sits at a headless run to close an interstitial.
         services.ads.selfClosingInterstitial = true;
+        services.headless = true;
+        services.mediaRoot = soundRoot_;
         services.ads.seed = seed_;
         engine_ = std::make_unique<Engine>(assetDir_, dataDir_, std::move(services), seed_);
         engine_->clock().setRealTime(realTimeMs_);

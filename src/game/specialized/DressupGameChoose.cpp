@@ -1,0 +1,201 @@
+// Picking a waiting customer, the choosing pop-up, and sending her to a station.
+#include "engine/app/Engine.hpp"
+#include "engine/library/Clip.hpp"
+#include "engine/store/Record.hpp"
+#include "game/reusables/SaveRead.hpp"
+#include "game/reusables/VarClass.hpp"
+#include "game/reusables/animClienti.hpp"
+#include "game/reusables/lifeClass.hpp"
+#include "game/specialized/DressupGame.hpp"
+#include "game/specialized/DressupGameRules.hpp"
+
+namespace game {
+
+namespace {
+constexpr eng::Point kPopUpAt{512, 300};
+
+void fadeTo(eng::DisplayObject* e, double a) {
+    if (e != nullptr) e->setAlpha(a);
+}
+}  // namespace
+
+void DressupGame::pickCustomer(int seat) {
+    // A pop-up already open lies on top of the lobby: a second one never opens under it.
+    if (_bolPopChoose || popLifeOpen() || _bolStatie || vars_.saveDataObject == nullptr) return;
+    if (readLifes(*vars_.saveDataObject) == 0) {
+        popUpVieti();
+        return;
+    }
+    chosenSeat_ = seat;
+    if (auto* arrow = hallClip("mcSageata")) arrow->setVisible(false);
+    for (int i = 0; i < kSeats; ++i)
+        if (seats_[i] != nullptr) fadeTo(seats_[i]->childByName("bula"), i == seat ? 1.0 : 0.0);
+    for (eng::Clip* st : vars_._arrStatiiLobby)
+        if (st != nullptr) fadeTo(st->childByName("bula"), 0);
+    openChoose();
+}
+
+void DressupGame::openChoose() {
+    if (!rootAlive()) return;
+    const auto at = static_cast<std::size_t>(chosenSeat_);
+    // The art names the symbol with a capital; the element keeps the Parts' name either way.
+    auto& library = engine_.library();
+    auto pop = library.create(library.has("popUpChoose") ? "popUpChoose" : "PopUpChoose", "popUpChoose");
+    pop->setPosition(kPopUpAt.x, kPopUpAt.y);
+    popChoose_ = pop.get();
+    popChooseLife_ = pop->lifetime();
+    root_->addChild(std::move(pop));
+    _bolPopChoose = true;
+    if (auto* face = popChoose_->child<eng::Clip>("mcFete")) face->gotoAndStop(vars_._arrOrdineClientiScaun[at]);
+    if (auto* wish = popChoose_->child<eng::Clip>("mcBula")) wish->gotoAndStop(vars_._arrOrdineActiune[at]);
+    for (int i = 0; i < kStations; ++i) {
+        auto* st = popChoose_->child<eng::Clip>("mcS_" + std::to_string(i));
+        const eng::Clip* hall = vars_._arrStatiiLobby.size() > static_cast<std::size_t>(i)
+                                    ? vars_._arrStatiiLobby[static_cast<std::size_t>(i)]
+                                    : nullptr;
+        if (st != nullptr) st->gotoAndStop(hall != nullptr && hall->currentFrame() > 1 ? 2 : 1);
+    }
+    armChoose();
+}
+
+void DressupGame::armChoose() {
+    chooseTokens_.clear();
+    if (popChooseLife_.expired()) return;
+    auto* sag = popChoose_->child<eng::Clip>("mcSag");
+    if (tutorial()) {
+        // Only the station the tutorial teaches responds, and the pop-up stays until it is used.
+        const int only = pasTutorial() == 2 ? 1 : 0;
+        auto* st = popChoose_->child<eng::Clip>("mcS_" + std::to_string(only));
+        if (sag != nullptr) {
+            if (st != nullptr) sag->setX(st->x());  // the art sets its height above the stations
+            sag->setVisible(true);
+            sag->play();
+        }
+        if (st != nullptr)
+            chooseTokens_.push_back(st->on(eng::events::MouseDown, [this, only](eng::Event&) { chooseStation(only); }));
+        return;
+    }
+    if (sag != nullptr) sag->setVisible(false);
+    for (int i = 0; i < kStations; ++i)
+        if (auto* st = popChoose_->childByName("mcS_" + std::to_string(i))) {
+            st->buttonMode = true;
+            chooseTokens_.push_back(st->on(eng::events::MouseDown, [this, i](eng::Event&) { chooseStation(i); }));
+        }
+    if (auto* x = popChoose_->childByName("btX")) {
+        x->buttonMode = true;
+        chooseTokens_.push_back(x->on(eng::events::MouseDown, [this](eng::Event&) { closeChoose(); }));
+    }
+}
+
+void DressupGame::disarmChoose() { chooseTokens_.clear(); }
+
+void DressupGame::closeChoose() {
+    soundButton();
+    disarmChoose();
+    if (!popChooseLife_.expired()) engine_.stage().removeAndDispose(*popChoose_);
+    popChoose_ = nullptr;
+    _bolPopChoose = false;
+    const auto at = static_cast<std::size_t>(chosenSeat_);
+    if (chosenSeat_ >= 0 && seats_[at] != nullptr) fadeTo(seats_[at]->childByName("bula"), 0);
+}
+
+void DressupGame::chooseStation(int station) {
+    if (vars_.saveDataObject == nullptr) return;
+    const eng::Record& rec = *vars_.saveDataObject;
+    if (readIntAt(rec, "blockS", {static_cast<std::size_t>(station)}) == 1) return;
+    soundButton();
+    const auto at = static_cast<std::size_t>(station);
+    const eng::Clip* hall = at < vars_._arrStatiiLobby.size() ? vars_._arrStatiiLobby[at] : nullptr;
+    const bool unlocked = hall != nullptr && hall->currentFrame() > 1;
+    if (unlocked) {
+        disarmChoose();
+        sendCustomer(station);
+        return;
+    }
+    // A locked station opens the shop on its page once the shop exists; until then the pop-up
+    // simply goes on responding, never frozen.
+    vars_._statie = station;
+}
+
+void DressupGame::sendCustomer(int station) {
+    // 1.
+    if (!popChooseLife_.expired()) engine_.stage().removeAndDispose(*popChoose_);
+    popChoose_ = nullptr;
+    _bolPopChoose = false;
+    disableLobby();
+    _bolStatie = true;
+    _timpClient.reset();
+    chosenStation_ = station;
+    // 2.
+    for (eng::Clip* st : vars_._arrStatiiLobby)
+        if (st != nullptr && st->currentFrame() > 1) fadeTo(st->childByName("bula"), 0);
+    // 3.
+    const auto seat = static_cast<std::size_t>(chosenSeat_);
+    const int look = vars_._arrOrdineClientiScaun[seat];
+    const int wished = vars_._arrOrdineActiune[seat] - 1;
+    if (seats_[seat] != nullptr) {
+        seats_[seat]->setVisible(false);
+        fadeTo(seats_[seat]->childByName("bula"), 0);
+    }
+    if (go_ != nullptr) {
+        go_->setPosition(seatPlaces_[seat].x, seatPlaces_[seat].y);
+        go_->gotoAndStop(look);
+        go_->setAlpha(1);
+        go_->setVisible(true);
+    }
+    // 4. An open shop closes here once the shop exists.
+    // 5.
+    if (station <= 1)
+        if (auto* peste = hallClip("pesteMore")) peste->setVisible(true);
+    // 6.-7.
+    stopViewDrag();
+    vars_._arrLocuriScaune[seat] = 0;
+    --_clientRamas;
+    // 8.-9.
+    if (view_ == nullptr || go_ == nullptr) return;
+    if (anim_ != nullptr) {
+        if (auto gone = anim_->removeFromParent()) engine_.stage().dispose(std::move(gone));
+    }
+    auto anim = std::make_unique<animClienti>(engine_, vars_, *go_, *view_, station, wished);
+    anim_ = anim.get();
+    // The component has no children, so what it hears under these names it sent itself, always
+    // as a StatieEvent.
+    corect_ = anim_->on(animClienti::CorectStatie,
+                        [this](eng::Event& e) { onCorectStatie(static_cast<StatieEvent&>(e)); });
+    gresit_ = anim_->on(animClienti::GresitStatie,
+                        [this](eng::Event& e) { onGresitStatie(static_cast<StatieEvent&>(e)); });
+    addChild(std::move(anim));
+}
+
+void DressupGame::onCorectStatie(StatieEvent& e) {
+    // The station level is launched by serving; the hall waits, disabled, on the zoomed view.
+    vars_._statie = e.statie;
+}
+
+void DressupGame::onGresitStatie(StatieEvent& e) {
+    disableLobby();
+    client_.stop();
+    stopViewDrag();
+    _bolStatie = false;
+    const auto at = static_cast<std::size_t>(e.statie);
+    eng::Clip* st = at < vars_._arrStatiiLobby.size() ? vars_._arrStatiiLobby[at] : nullptr;
+    if (st != nullptr) fadeTo(st->childByName("gresit"), 1);
+    if (rootAlive()) spendLife(engine_, vars_, *root_);
+    wrongTimer_ = eng::TaskToken(engine_.time(), engine_.time().after(lobby::kWrongStationMs, [this, st] {
+        if (!hallAlive()) return;
+        if (go_ != nullptr) go_->setVisible(false);
+        if (st != nullptr) fadeTo(st->childByName("gresit"), 0);
+        if (auto* peste = hallClip("pesteMore")) peste->setVisible(false);
+        backHome();
+        enableLobby();
+        goClient();
+    }));
+}
+
+void DressupGame::backHome() {
+    if (view_ == nullptr) return;
+    view_->setScale(1);
+    view_->setPosition(lobby::kHomeView.x, lobby::kHomeView.y);
+}
+
+}  // namespace game
