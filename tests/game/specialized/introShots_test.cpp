@@ -18,7 +18,7 @@ TEST(IntroShots, Take) {
     services.web = std::make_unique<eng::HeadlessWebLoader>();
     services.headless = true;
     eng::Engine engine(BOUTIQUE_ASSET_DIR, "/tmp/introshots-data", std::move(services), 1);
-    auto* intro = &engine.stage().add(std::make_unique<game::introClass>(engine, "/nonexistent.mp4"));
+    auto* intro = &engine.stage().add(std::make_unique<game::introClass>(engine, std::getenv("INTRO_VIDEO") ? std::getenv("INTRO_VIDEO") : "/nonexistent.mp4"));
     auto canvas = eng::SdlCanvas::offscreen(1024, 600);
     ASSERT_TRUE(canvas);
     auto run = [&](double ms) { for (double t = 0; t < ms; t += eng::Stage::kFrameMs) engine.step(eng::Stage::kFrameMs); };
@@ -29,7 +29,7 @@ TEST(IntroShots, Take) {
     };
     auto tap = [&](eng::DisplayObject& o) { auto c = o.bounds(nullptr).centre(); engine.pointer().press(0, c); run(50); engine.pointer().release(0, c); };
     auto& map = *intro->childByName("mcMap");
-    shot("video");
+    run(2000); shot("video"); run(std::getenv("INTRO_VIDEO") ? 20000 : 0);
     run(100); shot("map");
     tap(*map.childByName("p_" + std::string(std::getenv("INTRO_SHOTS"))));
     run(500); shot("zoom"); run(600); shot("dissolve"); run(1400); shot("site");
