@@ -49,7 +49,10 @@ introClass::introClass(eng::Engine& engine, std::filesystem::path videoFile)
     start();
 }
 
-introClass::~introClass() = default;
+introClass::~introClass() {
+    // Unloading the intro silences what it started; the video goes with its view.
+    for (const eng::ChannelId c : channels_) engine_.sound().stop(c);
+}
 
 void introClass::start() {
     // The build button belongs to the site: shown over the video or the map, it would
@@ -252,7 +255,8 @@ void introClass::hideArrow() {
 
 void introClass::sound(const std::string& name) {
     // The intro plays before the player has any say over sound: always at full volume.
-    engine_.sound().play(name, 0, 0, 1.0);
+    std::erase_if(channels_, [this](eng::ChannelId c) { return !engine_.sound().playing(c); });
+    channels_.push_back(engine_.sound().play(name, 0, 0, 1.0));
 }
 
 void introClass::listenClick(eng::DisplayObject* control, std::function<void()> action) {

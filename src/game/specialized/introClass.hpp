@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/audio/SoundService.hpp"
 #include <array>
 #include <functional>
 #include <filesystem>
@@ -67,6 +70,7 @@ private:
     void offClick(eng::DisplayObject* control);
 
     eng::Engine& engine_;
+    std::vector<eng::ChannelId> channels_;  // the intro's own sounds, stopped when it goes
     std::filesystem::path videoFile_;
     eng::DisplayObject* mcVideo_ = nullptr;
     eng::DisplayObject* mcMap_ = nullptr;
