@@ -59,7 +59,29 @@ void ModuleLoader::load(const std::string& name, Callbacks callbacks) {
     }
     l->failed = !ok;
     l->task = TaskToken(time_, time_.everyFrame([this, name] { step(name); }));
+    if (ok && !fixedPace_) startWorkers(*l);
     loads_[name] = std::move(l);
+}
+
+void ModuleLoader::startWorkers(Load& l) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned count = std::min<unsigned>(3, cores > 1 ? cores - 1 : 0);
+    const int bucket = RasterCache::bucketFor(screenScale_);
+    const double scale = RasterCache::rasterScaleFor(screenScale_);
+    for (unsigned w = 0; w < count; ++w) {
+        // Each worker takes the next picture no one has claimed; the list and the prepared
+        // store are the only things they share (the store locks itself).
+        l.workers.emplace_back([this, &l, bucket, scale](std::stop_token stop) {
+            for (;;) {
+                const std::size_t i = l.claimed.fetch_add(1);
+                if (i >= l.art.size() || stop.stop_requested()) return;
+                const auto file = library_.artPath(l.art[i]);
+                if (!prepared_.has(file, bucket))
+                    if (auto img = rasteriseSvg(file, scale)) prepared_.put(file, bucket, std::move(*img));
+                l.ready.fetch_add(1);
+            }
+        });
+    }
 }
 
 void ModuleLoader::cancel(const std::string& name) { loads_.erase(name); }
@@ -81,16 +103,7 @@ void ModuleLoader::unload(const std::string& name) {
     prepared_.evict(files);
 }
 
-void ModuleLoader::step(const std::string& name) {
-    const auto it = loads_.find(name);
-    if (it == loads_.end()) return;
-    Load& l = *it->second;
-    if (l.failed) {
-        auto failed = std::move(l.callbacks.failed);
-        loads_.erase(it);  // ends the task too
-        if (failed) failed();
-        return;
-    }
+void ModuleLoader::rasteriseSome(Load& l) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const int bucket = RasterCache::bucketFor(screenScale_);
@@ -105,6 +118,23 @@ void ModuleLoader::step(const std::string& name) {
         const bool spent = fixedPace_ ? thisFrame >= kFixedPicturesPerFrame
                                       : std::chrono::duration<double, std::milli>(Clock::now() - start).count() > kFrameBudgetMs;
         if (spent) break;
+    }
+}
+
+void ModuleLoader::step(const std::string& name) {
+    const auto it = loads_.find(name);
+    if (it == loads_.end()) return;
+    Load& l = *it->second;
+    if (l.failed) {
+        auto failed = std::move(l.callbacks.failed);
+        loads_.erase(it);  // ends the task too
+        if (failed) failed();
+        return;
+    }
+    if (!l.workers.empty()) {
+        l.done = std::min(l.ready.load(), l.art.size());
+    } else {
+        rasteriseSome(l);
     }
     const std::size_t done = l.done, total = std::max<std::size_t>(1, l.art.size());
     if (l.callbacks.progress) {

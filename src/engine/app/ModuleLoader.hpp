@@ -1,9 +1,11 @@
 #pragma once
 #include <filesystem>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/display/DisplayObject.hpp"
@@ -55,7 +57,15 @@ private:
         std::size_t done = 0;
         bool failed = false;
         TaskToken task;
+        // With a free core, pictures are rasterised on worker threads while frames go on;
+        // the frame only reports how many are ready.
+        std::atomic<std::size_t> claimed{0};
+        std::atomic<std::size_t> ready{0};
+        std::vector<std::jthread> workers;  // last: joined before the rest goes
     };
+    void startWorkers(Load& l);
+    // Without workers: as many pictures as the frame's budget allows.
+    void rasteriseSome(Load& l);
     void step(const std::string& name);
     [[nodiscard]] std::vector<std::filesystem::path> artOf(const std::vector<std::string>& symbols) const;
 

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/app/ModuleLoader.hpp"
+#include "engine/library/Library.hpp"
+#include "engine/render/PreparedArt.hpp"
+#include "engine/render/RasterCache.hpp"
+
+namespace eng {
+namespace {
+
+struct LoaderFixture {
+    LoaderFixture() : library(BOUTIQUE_TEST_DIR "/fixtures/assets"), time(clock), loader(library, time, prepared) {
+        EXPECT_TRUE(library.load().empty());
+        loader.registerModule("scene", [] { return std::make_unique<DisplayObject>("content"); });
+    }
+    // Frames until the load ends; real time passes between them so workers can run.
+    int runUntilDone(bool& done, bool realPauses) {
+        int frames = 0;
+        while (!done && frames < 2000) {
+            clock.advance(1000.0 / 55);
+            time.update();
+            ++frames;
+            if (realPauses) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return frames;
+    }
+    Library library;
+    Clock clock;
+    TimeRunner time;
+    PreparedArt prepared;
+    ModuleLoader loader;
+};
+
+TEST(ModuleLoader, PreparesEveryPictureReportsRisingProgressThenMakesTheContent) {
+    for (const bool fixed : {true, false}) {
+        LoaderFixture f;
+        f.loader.setFixedPace(fixed);
+        std::vector<std::size_t> seen;
+        bool done = false;
+        std::unique_ptr<DisplayObject> content;
+        f.loader.load("scene", {[&](std::size_t loaded, std::size_t total) {
+                                    EXPECT_LE(loaded, total);
+                                    seen.push_back(loaded);
+                                },
+                                [&](std::unique_ptr<DisplayObject> c) {
+                                    content = std::move(c);
+                                    done = true;
+                                },
+                                [&] { done = true; }});
+        f.runUntilDone(done, !fixed);
+        ASSERT_TRUE(content) << fixed;
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        const int bucket = RasterCache::bucketFor(1.0);
+        EXPECT_TRUE(f.prepared.has(f.library.artPath("panel.svg"), bucket)) << fixed;
+        EXPECT_TRUE(f.prepared.has(f.library.artPath("star.svg"), bucket)) << fixed;
+    }
+}
+
+TEST(ModuleLoader, FixedPaceTakesTheSameFramesEveryRun) {
+    int frames[2] = {};
+    for (int& n : frames) {
+        LoaderFixture f;
+        f.loader.setFixedPace(true);
+        bool done = false;
+        f.loader.load("scene", {{}, [&](std::unique_ptr<DisplayObject>) { done = true; }, {}});
+        n = f.runUntilDone(done, false);
+    }
+    EXPECT_EQ(frames[0], frames[1]);
+    EXPECT_GT(frames[0], 1);  // the load really spans frames
+}
+
+TEST(ModuleLoader, UnknownModuleFailsOnALaterFrameAndCancelSilencesALoad) {
+    LoaderFixture f;
+    bool failed = false;
+    f.loader.load("nothing", {{}, {}, [&] { failed = true; }});
+    EXPECT_FALSE(failed);
+    bool done = false;
+    f.runUntilDone(failed, false);
+    EXPECT_TRUE(failed);
+    f.loader.setFixedPace(false);
+    f.loader.load("scene", {{}, [&](std::unique_ptr<DisplayObject>) { done = true; }, {}});
+    f.loader.cancel("scene");  // joins its workers
+    for (int i = 0; i < 20; ++i) {
+        f.clock.advance(20);
+        f.time.update();
+    }
+    EXPECT_FALSE(done);
+}
+
+}  // namespace
+}  // namespace eng
