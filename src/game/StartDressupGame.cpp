@@ -9,9 +9,9 @@
 namespace game {
 
 namespace {
-const eng::SymbolSpec* layoutOf(eng::Library& library) {
-    const eng::SymbolSpec* spec = library.find("StartDressupGame");
-    return spec != nullptr ? spec : &library.empty();
+const eng::SymbolDef* layoutOf(eng::Library& library) {
+    const eng::SymbolDef* def = library.find("StartDressupGame");
+    return def != nullptr ? def : &library.empty();
 }
 }  // namespace
 

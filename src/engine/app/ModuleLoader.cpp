@@ -30,9 +30,9 @@ std::vector<std::filesystem::path> ModuleLoader::artOf(const std::vector<std::st
         const std::string sym = todo.back();
         todo.pop_back();
         if (!visited.insert(sym).second) continue;
-        const SymbolSpec* spec = library_.find(sym);
-        if (spec == nullptr) continue;
-        for (const auto& f : spec->frames) {
+        const SymbolDef* def = library_.find(sym);
+        if (def == nullptr) continue;
+        for (const auto& f : def->frames) {
             if (!f.art.empty() && seen.insert(f.art).second) out.push_back(f.art);
             for (const auto& c : f.children)
                 if (!c.symbol.empty()) todo.push_back(c.symbol);

@@ -113,10 +113,10 @@ void DissolveEffect::draw(const DisplayObject& owner, Canvas& canvas, const Affi
     canvas.endLayer(cells, 1.0);
 }
 
-TaskId dissolve(DisplayObject& target, const DissolveSpec& spec, TimeRunner& time,
+TaskId dissolve(DisplayObject& target, const DissolveParams& def, TimeRunner& time,
                 Random& visual, std::function<void()> onComplete) {
     const auto seed = static_cast<std::uint64_t>(visual.next() * 0x1.0p53);
-    auto effect = std::make_unique<DissolveEffect>(target, spec.in, spec.cellW, spec.cellH, seed);
+    auto effect = std::make_unique<DissolveEffect>(target, def.in, def.cellW, def.cellH, seed);
 
     struct Run {
         DisplayObject* target = nullptr;
@@ -134,9 +134,9 @@ TaskId dissolve(DisplayObject& target, const DissolveSpec& spec, TimeRunner& tim
     run->effect = effect.get();
     run->effectLife = effect->lifetime();
     run->startMs = time.clock().nowMs();
-    run->durationMs = std::isnan(spec.durationS) ? 0.0 : std::max(0.0, spec.durationS) * 1000.0;
-    run->easing = spec.easing;
-    run->in = spec.in;
+    run->durationMs = std::isnan(def.durationS) ? 0.0 : std::max(0.0, def.durationS) * 1000.0;
+    run->easing = def.easing;
+    run->in = def.in;
     run->done = std::move(onComplete);
     target.setEffect(std::move(effect));
 

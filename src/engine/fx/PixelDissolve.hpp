@@ -14,7 +14,7 @@ namespace eng {
 
 // How the game words a dissolve: "0.5 s, linear, 50 × 50 cells". The cell size is in stage
 // points, laid over the element's bounds on the stage.
-struct DissolveSpec {
+struct DissolveParams {
     bool in = false;  // true: appears cell by cell; false: disappears
     double durationS = 0.5;
     double cellW = 50;
@@ -80,7 +80,7 @@ private:
 // Cancelling the returned task freezes the pattern where it is; clearDissolve() ends it.
 // Keep the id in a TaskToken when `onComplete` points into something shorter-lived than the
 // element.
-TaskId dissolve(DisplayObject& target, const DissolveSpec& spec, TimeRunner& time,
+TaskId dissolve(DisplayObject& target, const DissolveParams& def, TimeRunner& time,
                 Random& visual, std::function<void()> onComplete = {});
 
 // Removes a dissolve from `target` (running or finished) so it draws normally.

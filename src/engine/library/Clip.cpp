@@ -20,7 +20,7 @@ Placement lerp(const Placement& a, const Placement& b, double t) {
     return p;
 }
 
-Placement placementIn(const ChildSpec& c, const FrameSpec& f) {
+Placement placementIn(const ChildDef& c, const FrameDef& f) {
     if (!c.to || f.spanLength <= 1) return c.at;
     return lerp(c.at, *c.to, static_cast<double>(f.spanIndex) / (f.spanLength - 1));
 }
@@ -34,7 +34,7 @@ void place(DisplayObject& o, const Placement& p) {
     o.setVisible(p.visible);
 }
 
-const ChildSpec* findChild(const FrameSpec* f, const std::string& name, const std::string& symbol) {
+const ChildDef* findChild(const FrameDef* f, const std::string& name, const std::string& symbol) {
     if (f == nullptr) return nullptr;
     for (const auto& c : f->children)
         if (c.name == name && c.symbol == symbol) return &c;
@@ -42,27 +42,27 @@ const ChildSpec* findChild(const FrameSpec* f, const std::string& name, const st
 }
 }  // namespace
 
-Clip::Clip(std::string name, const SymbolSpec* spec, Library* library)
-    : DisplayObject(std::move(name)), spec_(spec), library_(library) {
+Clip::Clip(std::string name, const SymbolDef* def, Library* library)
+    : DisplayObject(std::move(name)), def_(def), library_(library) {
     buildChildren(nullptr);
-    playing_ = spec_->autoplay;
-    if (spec_->frames.front().stop) playing_ = false;
+    playing_ = def_->autoplay;
+    if (def_->frames.front().stop) playing_ = false;
 }
 
 Clip::~Clip() = default;
 
-const std::string& Clip::symbol() const { return spec_->name; }
+const std::string& Clip::symbol() const { return def_->name; }
 
-int Clip::totalFrames() const { return static_cast<int>(spec_->frames.size()); }
+int Clip::totalFrames() const { return static_cast<int>(def_->frames.size()); }
 
 std::string Clip::currentLabel() const {
     for (int f = frame_; f >= 1; --f)
-        if (!spec_->frames[static_cast<std::size_t>(f - 1)].label.empty())
-            return spec_->frames[static_cast<std::size_t>(f - 1)].label;
+        if (!def_->frames[static_cast<std::size_t>(f - 1)].label.empty())
+            return def_->frames[static_cast<std::size_t>(f - 1)].label;
     return {};
 }
 
-const FrameSpec* Clip::frameSpec() const { return &spec_->frames[static_cast<std::size_t>(frame_ - 1)]; }
+const FrameDef* Clip::frameDef() const { return &def_->frames[static_cast<std::size_t>(frame_ - 1)]; }
 
 void Clip::gotoAndStop(int frame) {
     playing_ = false;
@@ -70,8 +70,8 @@ void Clip::gotoAndStop(int frame) {
 }
 
 bool Clip::gotoAndStop(std::string_view label) {
-    for (std::size_t i = 0; i < spec_->frames.size(); ++i)
-        if (spec_->frames[i].label == label) {
+    for (std::size_t i = 0; i < def_->frames.size(); ++i)
+        if (def_->frames[i].label == label) {
             gotoAndStop(static_cast<int>(i + 1));
             return true;
         }
@@ -84,8 +84,8 @@ void Clip::gotoAndPlay(int frame) {
 }
 
 bool Clip::gotoAndPlay(std::string_view label) {
-    for (std::size_t i = 0; i < spec_->frames.size(); ++i)
-        if (spec_->frames[i].label == label) {
+    for (std::size_t i = 0; i < def_->frames.size(); ++i)
+        if (def_->frames[i].label == label) {
             gotoAndPlay(static_cast<int>(i + 1));
             return true;
         }
@@ -106,7 +106,7 @@ void Clip::advanceFrame() {
     if (!playing_) return;
     int next = frame_ + 1;
     if (next > totalFrames()) {
-        if (!spec_->loop) {
+        if (!def_->loop) {
             playing_ = false;
             return;
         }
@@ -117,14 +117,14 @@ void Clip::advanceFrame() {
 
 void Clip::enterFrame(int frame, bool runFrameActions) {
     frame = std::clamp(frame, 1, totalFrames());
-    const FrameSpec* previous = frameSpec();
+    const FrameDef* previous = frameDef();
     const bool same = frame == frame_;
     frame_ = frame;
     if (!same) {
         buildChildren(previous);
         changed();
     }
-    const FrameSpec& f = *frameSpec();
+    const FrameDef& f = *frameDef();
     if (!runFrameActions) return;
     if (f.stop) playing_ = false;
     if (!f.signal.empty()) {
@@ -133,8 +133,8 @@ void Clip::enterFrame(int frame, bool runFrameActions) {
     }
 }
 
-void Clip::buildChildren(const FrameSpec* previous) {
-    const FrameSpec& now = *frameSpec();
+void Clip::buildChildren(const FrameDef* previous) {
+    const FrameDef& now = *frameDef();
     // Take out the library's children of the previous frame, keeping those that persist.
     std::vector<std::unique_ptr<DisplayObject>> keep;
     for (const auto& [o, life] : madeByLibrary_) {
@@ -143,8 +143,8 @@ void Clip::buildChildren(const FrameSpec* previous) {
         const std::string symbol = clip != nullptr ? clip->symbol() : std::string{};
         // A text field persists only where both frames give it the same text: a state that
         // shows another caption swaps it.
-        const ChildSpec* next = findChild(&now, o->name(), symbol);
-        const ChildSpec* was = findChild(previous, o->name(), symbol);
+        const ChildDef* next = findChild(&now, o->name(), symbol);
+        const ChildDef* was = findChild(previous, o->name(), symbol);
         const bool sameText = next != nullptr && was != nullptr && next->text && was->text &&
                               next->text->text == was->text->text &&
                               next->text->style == was->text->style;
@@ -158,7 +158,7 @@ void Clip::buildChildren(const FrameSpec* previous) {
     madeByLibrary_.clear();
     // The library's children sit below the ones the game added, in the frame's order.
     std::size_t insertAt = 0;
-    for (const ChildSpec& c : now.children) {
+    for (const ChildDef& c : now.children) {
         std::unique_ptr<DisplayObject> obj;
         for (auto& k : keep) {
             if (!k || k->name() != c.name) continue;
@@ -171,7 +171,7 @@ void Clip::buildChildren(const FrameSpec* previous) {
         const Placement target = placementIn(c, now);
         if (obj) {
             // A persisting child moves only where the timeline animates it.
-            const ChildSpec* before = findChild(previous, c.name, c.symbol);
+            const ChildDef* before = findChild(previous, c.name, c.symbol);
             const Placement was = before != nullptr && previous != nullptr ? placementIn(*before, *previous) : target;
             if (!(was == target)) place(*obj, target);
         } else if (c.text) {
@@ -203,13 +203,13 @@ void Clip::buildChildren(const FrameSpec* previous) {
 }
 
 Rect Clip::contentBounds() const {
-    const FrameSpec& f = *frameSpec();
+    const FrameDef& f = *frameDef();
     if (f.art.empty()) return {};
     return {f.artX, f.artY, f.artWidth, f.artHeight};
 }
 
 bool Clip::contentHit(Point local) const {
-    const FrameSpec& f = *frameSpec();
+    const FrameDef& f = *frameDef();
     if (f.art.empty()) return false;
     const Rect r = contentBounds();
     if (!r.contains(local)) return false;
@@ -222,7 +222,7 @@ bool Clip::contentHit(Point local) const {
 }
 
 void Clip::drawContent(Canvas& canvas, const Affine& toScreen, double alpha) const {
-    const FrameSpec& f = *frameSpec();
+    const FrameDef& f = *frameDef();
     if (f.art.empty()) return;
     canvas.drawArt(library_->artPath(f.art), contentBounds(), toScreen, alpha);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/display/DisplayObject.hpp"
-#include "engine/library/SymbolSpec.hpp"
+#include "engine/library/SymbolDef.hpp"
 
 namespace eng {
 
@@ -18,7 +18,7 @@ class Library;
 // them). Children the game added itself stay.
 class Clip : public DisplayObject {
 public:
-    Clip(std::string name, const SymbolSpec* spec, Library* library);
+    Clip(std::string name, const SymbolDef* def, Library* library);
     ~Clip() override;
 
     [[nodiscard]] const std::string& symbol() const;
@@ -47,10 +47,10 @@ protected:
 
 private:
     void enterFrame(int frame, bool runFrameActions);
-    void buildChildren(const FrameSpec* previous);
-    [[nodiscard]] const FrameSpec* frameSpec() const;
+    void buildChildren(const FrameDef* previous);
+    [[nodiscard]] const FrameDef* frameDef() const;
 
-    const SymbolSpec* spec_;
+    const SymbolDef* def_;
     Library* library_;
     int frame_ = 1;
     bool playing_ = false;

@@ -34,8 +34,8 @@ Placement parsePlacement(const json& j, Placement base) {
     return base;
 }
 
-TextSpec parseText(const json& j) {
-    TextSpec t;
+TextDef parseText(const json& j) {
+    TextDef t;
     t.text = j.value("text", std::string{});
     t.style.fontFile = BOUTIQUE_FONT;
     t.style.size = j.value("size", 20.0);
@@ -51,8 +51,8 @@ TextSpec parseText(const json& j) {
     return t;
 }
 
-ChildSpec parseChild(const json& j) {
-    ChildSpec c;
+ChildDef parseChild(const json& j) {
+    ChildDef c;
     c.name = j.value("name", std::string{});
     c.symbol = j.value("symbol", std::string{});
     if (j.contains("text")) c.text = parseText(j["text"]);
@@ -102,13 +102,13 @@ std::vector<std::string> Library::loadManifest(const std::filesystem::path& file
         return {file.string() + ": no \"symbols\" object"};
     for (const auto& [name, sj] : doc["symbols"].items()) {
         try {
-            SymbolSpec spec;
-            spec.name = name;
-            spec.manifest = file;
-            spec.autoplay = sj.value("autoplay", false);
-            spec.loop = sj.value("loop", true);
+            SymbolDef def;
+            def.name = name;
+            def.manifest = file;
+            def.autoplay = sj.value("autoplay", false);
+            def.loop = sj.value("loop", true);
             for (const auto& fj : sj.at("frames")) {
-                FrameSpec f;
+                FrameDef f;
                 f.label = fj.value("label", std::string{});
                 f.art = fj.value("art", std::string{});
                 if (fj.contains("origin")) {
@@ -140,7 +140,7 @@ std::vector<std::string> Library::loadManifest(const std::filesystem::path& file
                 // A span repeats the frame; children with a `to` move across it.
                 const int span = std::max(1, fj.value("span", 1));
                 for (int i = 0; i < span; ++i) {
-                    FrameSpec copy = f;
+                    FrameDef copy = f;
                     copy.spanIndex = i;
                     copy.spanLength = span;
                     if (i > 0) copy.label.clear();
@@ -149,11 +149,11 @@ std::vector<std::string> Library::loadManifest(const std::filesystem::path& file
                         copy.signal.clear();
                         copy.stop = false;
                     }
-                    spec.frames.push_back(std::move(copy));
+                    def.frames.push_back(std::move(copy));
                 }
             }
-            if (spec.frames.empty()) spec.frames.emplace_back();
-            symbols_[name] = std::move(spec);
+            if (def.frames.empty()) def.frames.emplace_back();
+            symbols_[name] = std::move(def);
         } catch (const std::exception& e) {
             problems.push_back(file.string() + ": symbol " + name + ": " + e.what());
         }
@@ -161,28 +161,28 @@ std::vector<std::string> Library::loadManifest(const std::filesystem::path& file
     return problems;
 }
 
-const SymbolSpec* Library::find(std::string_view symbol) const {
+const SymbolDef* Library::find(std::string_view symbol) const {
     const auto it = symbols_.find(symbol);
     return it == symbols_.end() ? nullptr : &it->second;
 }
 
 std::unique_ptr<Clip> Library::create(std::string_view symbol, std::string name) {
     if (name.empty()) name = std::string(symbol);
-    const SymbolSpec* spec = find(symbol);
-    if (spec != nullptr && building_.contains(symbol)) {
+    const SymbolDef* def = find(symbol);
+    if (def != nullptr && building_.contains(symbol)) {
         if (reportedMissing_.insert(std::string(symbol)).second)
             std::cerr << "boutique: library symbol \"" << symbol << "\" contains itself; using an empty element\n";
         return std::make_unique<Clip>(std::move(name), &empty_, this);
     }
-    if (spec == nullptr) {
+    if (def == nullptr) {
         if (reportedMissing_.insert(std::string(symbol)).second)
             std::cerr << "boutique: no library symbol \"" << symbol << "\"; using an empty element\n";
-        spec = &empty_;
+        def = &empty_;
     }
-    if (spec == &empty_) return std::make_unique<Clip>(std::move(name), spec, this);
+    if (def == &empty_) return std::make_unique<Clip>(std::move(name), def, this);
     const std::string key(symbol);
     building_.insert(key);
-    auto clip = std::make_unique<Clip>(std::move(name), spec, this);
+    auto clip = std::make_unique<Clip>(std::move(name), def, this);
     building_.erase(key);
     return clip;
 }
@@ -211,19 +211,19 @@ const Image* Library::hitMask(const std::filesystem::path& art) {
 std::vector<std::string> Library::checkAll(double scale) const {
     std::vector<std::string> problems;
     std::set<std::filesystem::path> done;
-    for (const auto& [name, spec] : symbols_) {
-        for (std::size_t i = 0; i < spec.frames.size(); ++i) {
-            const FrameSpec& f = spec.frames[i];
+    for (const auto& [name, def] : symbols_) {
+        for (std::size_t i = 0; i < def.frames.size(); ++i) {
+            const FrameDef& f = def.frames[i];
             for (const auto& c : f.children)
                 if (!c.symbol.empty() && find(c.symbol) == nullptr)
-                    problems.push_back(spec.manifest.string() + ": symbol " + name + " frame " +
+                    problems.push_back(def.manifest.string() + ": symbol " + name + " frame " +
                                        std::to_string(i + 1) + ": child " + c.name +
                                        " names unknown symbol " + c.symbol);
             if (f.art.empty() || !done.insert(f.art).second) continue;
             std::string err;
             const auto img = rasteriseSvg(artPath(f.art), scale, &err);
             if (!img || img->empty())
-                problems.push_back(spec.manifest.string() + ": symbol " + name + " frame " +
+                problems.push_back(def.manifest.string() + ": symbol " + name + " frame " +
                                    std::to_string(i + 1) + ": " +
                                    (err.empty() ? artPath(f.art).string() + " is empty" : err));
         }

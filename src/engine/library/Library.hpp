@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/library/Clip.hpp"
-#include "engine/library/SymbolSpec.hpp"
+#include "engine/library/SymbolDef.hpp"
 #include "engine/render/Image.hpp"
 
 namespace eng {
@@ -26,7 +26,7 @@ public:
 
     // A missing symbol gives an empty element and one line on standard error, never a crash.
     [[nodiscard]] std::unique_ptr<Clip> create(std::string_view symbol, std::string name = {});
-    [[nodiscard]] const SymbolSpec* find(std::string_view symbol) const;
+    [[nodiscard]] const SymbolDef* find(std::string_view symbol) const;
     [[nodiscard]] bool has(std::string_view symbol) const { return find(symbol) != nullptr; }
     [[nodiscard]] std::vector<std::string> symbols() const;
 
@@ -41,16 +41,16 @@ public:
 
     [[nodiscard]] const std::filesystem::path& assetDir() const { return assetDir_; }
     // The one-frame empty symbol that stands in for missing ones and plain containers.
-    [[nodiscard]] const SymbolSpec& empty() const { return empty_; }
+    [[nodiscard]] const SymbolDef& empty() const { return empty_; }
 
 private:
     std::filesystem::path assetDir_;
-    std::map<std::string, SymbolSpec, std::less<>> symbols_;
+    std::map<std::string, SymbolDef, std::less<>> symbols_;
     std::map<std::filesystem::path, std::unique_ptr<Image>> hitMasks_;
     std::set<std::string, std::less<>> reportedMissing_;
     // Symbols being built now: a symbol that contains itself is a broken asset, not a loop.
     std::set<std::string, std::less<>> building_;
-    SymbolSpec empty_;
+    SymbolDef empty_;
 };
 
 }  // namespace eng

@@ -41,13 +41,13 @@ TaskId TimeRunner::everyFrame(std::function<void()> fn) {
     return add(std::move(t));
 }
 
-TaskId TimeRunner::tween(DisplayObject& target, Tween spec) {
+TaskId TimeRunner::tween(DisplayObject& target, Tween params) {
     auto t = std::make_unique<Task>();
     t->kind = Kind::Tweening;
     t->target = &target;
     t->targetLife = target.lifetime();
-    t->startMs = clock_.nowMs() + std::max(0.0, spec.delayS) * 1000.0;
-    t->spec = std::move(spec);
+    t->startMs = clock_.nowMs() + std::max(0.0, params.delayS) * 1000.0;
+    t->params = std::move(params);
     return add(std::move(t));
 }
 
@@ -116,10 +116,10 @@ void TimeRunner::runTimers(double now) {
 }
 
 void TimeRunner::applyTween(Task& t, double progress) {
-    const double k = ease(t.spec.easing, progress);
+    const double k = ease(t.params.easing, progress);
     DisplayObject& o = *t.target;
-    for (std::size_t i = 0; i < t.spec.to.size(); ++i) {
-        const auto [prop, end] = t.spec.to[i];
+    for (std::size_t i = 0; i < t.params.to.size(); ++i) {
+        const auto [prop, end] = t.params.to[i];
         const double v = progress >= 1 ? end : t.from[i] + (end - t.from[i]) * k;
         switch (prop) {
             case TweenProp::X: o.setX(v); break;
@@ -145,7 +145,7 @@ void TimeRunner::runTweens(double now) {
         if (!t->started) {
             t->started = true;
             DisplayObject& o = *t->target;
-            for (const auto& [prop, end] : t->spec.to) {
+            for (const auto& [prop, end] : t->params.to) {
                 (void)end;
                 switch (prop) {
                     case TweenProp::X: t->from.push_back(o.x()); break;
@@ -157,13 +157,13 @@ void TimeRunner::runTweens(double now) {
                 }
             }
         }
-        const double dur = t->spec.durationS * 1000.0;
+        const double dur = t->params.durationS * 1000.0;
         const double progress = dur <= 0 ? 1.0 : std::min(1.0, (now - t->startMs) / dur);
         applyTween(*t, progress);
         if (progress >= 1.0) {
             t->cancelled = true;
-            if (t->spec.onComplete) {
-                auto done = std::move(t->spec.onComplete);
+            if (t->params.onComplete) {
+                auto done = std::move(t->params.onComplete);
                 done();
             }
         }

@@ -40,7 +40,7 @@ public:
     // callback gets the count of firings so far (from 1).
     TaskId every(double ms, std::function<void(int)> fn, int repeats = 0);
     TaskId everyFrame(std::function<void()> fn);
-    TaskId tween(DisplayObject& target, Tween spec);
+    TaskId tween(DisplayObject& target, Tween params);
 
     bool cancel(TaskId id);
     [[nodiscard]] bool active(TaskId id) const;
@@ -67,7 +67,7 @@ private:
         // Tween state
         DisplayObject* target = nullptr;
         std::weak_ptr<char> targetLife;
-        Tween spec;
+        Tween params;
         double startMs = 0;
         bool started = false;
         std::vector<double> from;

@@ -195,13 +195,13 @@ void refillLifes(VarClass& vars, eng::DisplayObject& gameRoot) {
 // --- the pop-up --------------------------------------------------------------------------------
 
 namespace {
-const eng::SymbolSpec* popSpec(eng::Library& library) {
-    const eng::SymbolSpec* spec = library.find("popVieti");
-    if (spec == nullptr) {
+const eng::SymbolDef* popSpec(eng::Library& library) {
+    const eng::SymbolDef* def = library.find("popVieti");
+    if (def == nullptr) {
         (void)library.create("popVieti");  // says once on standard error that the art lacks it
         return &library.empty();
     }
-    return spec;
+    return def;
 }
 }  // namespace
 

@@ -68,7 +68,9 @@ eng::Clip* DressupGame::hallClip(std::string_view name) const {
 }
 
 bool DressupGame::tutorial() const {
-    return vars_.saveDataObject != nullptr && readBool(*vars_.saveDataObject, "_firstBol");
+    // Only a new record is given the tutorial (with its coins); a record that has coins but
+    // no flag belongs to a player from before the tutorial existed.
+    return vars_.saveDataObject != nullptr && readBool(*vars_.saveDataObject, "_firstBol", false);
 }
 
 int DressupGame::pasTutorial() const {
@@ -242,7 +244,7 @@ void DressupGame::enterFromCover(eng::Record& rec) {
     if (readLifes(rec) < kMaxLifes) restoreLifeTimer(engine_, vars_, *root_);
     // 18.4-18.5 The tutorial itself is started by its own controller; until then its first
     // customer is scheduled like any other (quickly, as the tutorial wants).
-    if (!(readBool(rec, "_firstBol") && readInt(rec, "pasTutorial") == 0)) {
+    if (!(tutorial() && pasTutorial() == 0)) {
         rec.set("_firstBol", false);
         if (readInt(rec, "nrTask") <= 0) {
             hide(hallClip("bulaTask"));

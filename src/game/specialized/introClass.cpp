@@ -12,20 +12,20 @@ namespace game {
 
 namespace {
 
-const eng::SymbolSpec* layoutOf(eng::Library& library) {
-    const eng::SymbolSpec* spec = library.find("introClass");
-    return spec != nullptr ? spec : &library.empty();
+const eng::SymbolDef* layoutOf(eng::Library& library) {
+    const eng::SymbolDef* def = library.find("introClass");
+    return def != nullptr ? def : &library.empty();
 }
 
 // Every transition of the intro is worded the same way: half a second, 50 × 50 cells, linear.
-eng::DissolveSpec dissolveSpec(bool in) {
-    eng::DissolveSpec spec;
-    spec.in = in;
-    spec.durationS = 0.5;
-    spec.cellW = 50;
-    spec.cellH = 50;
-    spec.easing = eng::Easing::Linear;
-    return spec;
+eng::DissolveParams dissolveSpec(bool in) {
+    eng::DissolveParams def;
+    def.in = in;
+    def.durationS = 0.5;
+    def.cellW = 50;
+    def.cellH = 50;
+    def.easing = eng::Easing::Linear;
+    return def;
 }
 
 std::string pointName(int k) { return "p_" + std::to_string(k); }

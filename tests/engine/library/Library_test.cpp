@@ -23,7 +23,7 @@ TEST(Library, LoadsEveryManifestOfTheFolder) {
     auto lib = unitlib::load();
     for (const char* s : {"UnitStar", "UnitDot", "UnitToggle", "UnitBlink", "UnitSpin"})
         EXPECT_TRUE(lib->has(s)) << s;
-    const SymbolSpec* star = lib->find("UnitStar");
+    const SymbolDef* star = lib->find("UnitStar");
     ASSERT_NE(star, nullptr);
     // The picture's size comes from the SVG; its origin from the manifest.
     EXPECT_EQ(star->frames.at(0).artWidth, 100);

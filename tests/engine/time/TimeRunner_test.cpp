@@ -28,7 +28,7 @@ struct Rig {
 
 using Props = std::vector<std::pair<TweenProp, double>>;
 
-Tween spec(double durationS, Props to, Easing easing = Easing::Linear, double delayS = 0,
+Tween params(double durationS, Props to, Easing easing = Easing::Linear, double delayS = 0,
             std::function<void()> onComplete = {}) {
     Tween t;
     t.durationS = durationS;
@@ -106,7 +106,7 @@ TEST(TimeRunner, TasksAddedDuringAnUpdateFirstRunOnTheNext) {
         r.runner.after(0, [&] { r.log.push_back("timer"); });
         r.runner.every(1, [&](int) { r.log.push_back("repeat"); }, 1);
         r.runner.everyFrame([&] { r.log.push_back("frame"); });
-        r.runner.tween(o, spec(0, {{TweenProp::X, 7}}));
+        r.runner.tween(o, params(0, {{TweenProp::X, 7}}));
     });
     r.step(50);
     EXPECT_EQ(r.take(), (std::vector<std::string>{"first"}));
@@ -132,7 +132,7 @@ TEST(TimeRunner, CancelledTaskNeverRunsEvenLaterInTheSameUpdate) {
     timer = r.runner.after(20, [&] { r.log.push_back("timer"); });
     repeat = r.runner.every(5, [&](int) { r.log.push_back("repeat"); });
     frame = r.runner.everyFrame([&] { r.log.push_back("frame"); });
-    tween = r.runner.tween(o, spec(1, {{TweenProp::X, 100}}));
+    tween = r.runner.tween(o, params(1, {{TweenProp::X, 100}}));
     r.step(30);
     // The repeat timer fired once (at 5) before the canceller ran at 10.
     EXPECT_EQ(r.take(), (std::vector<std::string>{"repeat", "canceller"}));
@@ -160,7 +160,7 @@ TEST(TimeRunner, TweenMovesEveryPropertyFromWhereItStartsToItsEnd) {
     DisplayObject o;
     o.setPosition(10, 20);
     int done = 0;
-    r.runner.tween(o, spec(1,
+    r.runner.tween(o, params(1,
                            {{TweenProp::X, 110},
                             {TweenProp::Y, -20},
                             {TweenProp::ScaleX, 3},
@@ -188,7 +188,7 @@ TEST(TimeRunner, TweenMovesEveryPropertyFromWhereItStartsToItsEnd) {
 TEST(TimeRunner, DelayedTweenStartsFromTheValuesAtItsStart) {
     Rig r;
     DisplayObject o;
-    r.runner.tween(o, spec(0.2, {{TweenProp::X, 100}}, Easing::Linear, 0.5));
+    r.runner.tween(o, params(0.2, {{TweenProp::X, 100}}, Easing::Linear, 0.5));
     r.step(100);
     o.setX(50);  // the game moves it before the tween begins
     r.step(400);
@@ -203,7 +203,7 @@ TEST(TimeRunner, TweenLandsExactlyOnItsEndWithEveryEasing) {
         Rig r;
         DisplayObject o;
         o.setX(37.3);
-        r.runner.tween(o, spec(0.5, {{TweenProp::X, 100}}, e));
+        r.runner.tween(o, params(0.5, {{TweenProp::X, 100}}, e));
         for (int i = 0; i < 30; ++i) r.step(1000.0 / 55);
         EXPECT_EQ(o.x(), 100) << "easing " << static_cast<int>(e) << " ends at "
                               << std::setprecision(17) << o.x();
@@ -216,7 +216,7 @@ TEST(TimeRunner, TweenOfADestroyedElementIsDroppedSafely) {
     auto& doomed = parent->addChild(std::make_unique<DisplayObject>("doomed"));
     auto& laterVictim = parent->addChild(std::make_unique<DisplayObject>("victim"));
     bool completed = false;
-    r.runner.tween(doomed, spec(1, {{TweenProp::X, 100}}, Easing::Linear, 0,
+    r.runner.tween(doomed, params(1, {{TweenProp::X, 100}}, Easing::Linear, 0,
                                 [&] { completed = true; }));
     r.step(100);
     (void)doomed.removeFromParent();  // destroyed
@@ -226,9 +226,9 @@ TEST(TimeRunner, TweenOfADestroyedElementIsDroppedSafely) {
     EXPECT_EQ(r.runner.activeCount(), 0u);
 
     // One tween's completion destroys the target of the next one in the same update.
-    r.runner.tween(*parent, spec(0.1, {{TweenProp::Alpha, 0}}, Easing::Linear, 0,
+    r.runner.tween(*parent, params(0.1, {{TweenProp::Alpha, 0}}, Easing::Linear, 0,
                                  [&] { (void)laterVictim.removeFromParent(); }));
-    r.runner.tween(laterVictim, spec(1, {{TweenProp::X, 100}}));
+    r.runner.tween(laterVictim, params(1, {{TweenProp::X, 100}}));
     r.step(100);
     EXPECT_EQ(parent->numChildren(), 0u);
     r.step(1000);
@@ -238,9 +238,9 @@ TEST(TimeRunner, TweenOfADestroyedElementIsDroppedSafely) {
 TEST(TimeRunner, CancelTweensOfStopsOnlyThatElementsTweens) {
     Rig r;
     DisplayObject a, b;
-    r.runner.tween(a, spec(1, {{TweenProp::X, 100}}));
-    r.runner.tween(a, spec(1, {{TweenProp::Y, 100}}));
-    r.runner.tween(b, spec(1, {{TweenProp::X, 100}}));
+    r.runner.tween(a, params(1, {{TweenProp::X, 100}}));
+    r.runner.tween(a, params(1, {{TweenProp::Y, 100}}));
+    r.runner.tween(b, params(1, {{TweenProp::X, 100}}));
     r.step(500);
     r.runner.cancelTweensOf(a);
     r.step(500);

@@ -8,7 +8,7 @@
 
 #include "engine/display/DisplayObject.hpp"
 #include "engine/library/Clip.hpp"
-#include "engine/library/SymbolSpec.hpp"
+#include "engine/library/SymbolDef.hpp"
 #include "engine/store/FileSystem.hpp"
 #include "engine/store/RecordStore.hpp"
 
@@ -104,7 +104,7 @@ TEST_F(VarClassTest, OpensTheFirstRunRecordOfItsStore) {
 }
 
 TEST_F(VarClassTest, FieldsShowWhatTheGameWrote) {
-    eng::SymbolSpec symbol;
+    eng::SymbolDef symbol;
     symbol.frames.emplace_back();
     eng::Clip counter("mcPunctaj", &symbol, nullptr);
     eng::Clip station("statie0", &symbol, nullptr);

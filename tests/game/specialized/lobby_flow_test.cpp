@@ -53,6 +53,20 @@ TEST(LobbyBuild, FreshRecordShowsDefaultsAndTheTutorialsFirstCustomer) {
     EXPECT_FALSE(lobby.arrivalPending());
 }
 
+TEST(LobbyBuild, CoinsWithoutATutorialFlagMeanAnOldPlayerWithNoTutorial) {
+    LobbyHarness h(nlohmann::json{{"punctaj", 1000}});
+    h.draws(shuffleThen({0.0, 0.0}));
+    DressupGame& lobby = h.build();
+    ASSERT_NE(h.rec->get("_firstBol"), nullptr);
+    EXPECT_FALSE(h.rec->get("_firstBol")->get<bool>());
+    EXPECT_TRUE(lobby.pulsing());
+    // The first customer sits; the next one is scheduled, as outside the tutorial.
+    h.run(4900);
+    ASSERT_TRUE(h.seat(0)->visible());
+    EXPECT_FALSE(h.hall("mcSageata")->visible());
+    EXPECT_TRUE(lobby.arrivalPending());
+}
+
 TEST(LobbyArrivals, FullHallWalksOutAndTheNextComesTenToFifteenSecondsLater) {
     LobbyHarness h(playedRecord());
     h.vars->_arrLocuriScaune = {1, 1, 1, 1, 1};

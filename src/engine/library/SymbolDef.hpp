@@ -17,37 +17,37 @@ struct Placement {
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 
-struct TextSpec {
+struct TextDef {
     std::string text;
     TextStyle style;
     double width = 100, height = 30;
     bool multiline = false;
 };
 
-struct ChildSpec {
+struct ChildDef {
     std::string name;
     std::string symbol;               // a library symbol, or empty for a text field / container
-    std::optional<TextSpec> text;     // a text field
+    std::optional<TextDef> text;     // a text field
     Placement at;
     std::optional<Placement> to;      // animated across the frame's span
     int state = 1;                    // the child's own visual state
     bool touchEnabled = true;
 };
 
-struct FrameSpec {
+struct FrameDef {
     std::string label;
     std::filesystem::path art;        // empty: no picture in this frame
     double artX = 0, artY = 0;        // where the art's top-left corner sits, in local space
     double artWidth = 0, artHeight = 0;  // filled from the SVG when the library loads
-    std::vector<ChildSpec> children;
+    std::vector<ChildDef> children;
     std::string signal;               // a bubbling notification sent on entering the frame
     bool stop = false;                // a playing timeline stops on entering it
     int spanIndex = 0, spanLength = 1;  // place within an animated span
 };
 
-struct SymbolSpec {
+struct SymbolDef {
     std::string name;
-    std::vector<FrameSpec> frames;    // frame n is frames[n - 1]
+    std::vector<FrameDef> frames;    // frame n is frames[n - 1]
     bool autoplay = false;
     bool loop = true;
     std::filesystem::path manifest;   // where it was described, for messages
