@@ -232,6 +232,7 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
             engine.stage().draw(*canvas, canvas->stageToScreen(Stage::kWidth, Stage::kHeight), 1.0);
             canvas->endFrame();
             engine.stage().markDrawn();
+            if (canvas->wantsRedraw()) engine.stage().markDirty();
         }
         const auto spent = Steady::now() - now;
         if (spent < frame) std::this_thread::sleep_for(frame - spent);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "engine/render/SvgRasterizer.hpp"
 
@@ -38,6 +39,18 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
     std::string err;
     std::optional<Image> img = prepared_ != nullptr ? prepared_->take(file, bucket) : std::nullopt;
     if (!img) {
+        // While a scale changes frame by frame, another size of the picture stands in.
+        if (const Entry* near = nearestArt(key.first, bucket)) {
+            Waiting& w = waiting_[key];
+            w.frames = w.lastFrame + 1 >= frame_ ? w.frames + 1 : 1;
+            w.lastFrame = frame_;
+            if (w.frames < kSettleFrames || rasterisedThisFrame_ > 0) {
+                wantsRedraw_ = true;
+                return near;
+            }
+            waiting_.erase(key);
+        }
+        ++rasterisedThisFrame_;
         img = rasteriseSvg(file, std::exp2(bucket / 4.0), &err);
         ++stats_.artRasterised;
     }
@@ -90,6 +103,22 @@ const RasterCache::Entry* RasterCache::text(const TextStyle& style, const std::s
     return it->second.first.texture ? &it->second.first : nullptr;
 }
 
+const RasterCache::Entry* RasterCache::nearestArt(const std::string& file, int bucket) const {
+    const Entry* best = nullptr;
+    int bestDistance = 0;
+    for (auto it = art_.lower_bound({file, std::numeric_limits<int>::min()});
+         it != art_.end() && it->first.first == file; ++it) {
+        if (!it->second.texture) continue;
+        // A larger picture shrinks better than a smaller one grows.
+        const int distance = 2 * std::abs(it->first.second - bucket) - (it->first.second > bucket ? 1 : 0);
+        if (best == nullptr || distance < bestDistance) {
+            best = &it->second;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 void RasterCache::applyEvictions() {
     if (prepared_ == nullptr) return;
     for (const auto& file : prepared_->takeEvicted())
@@ -98,6 +127,7 @@ void RasterCache::applyEvictions() {
 
 void RasterCache::clear() {
     art_.clear();
+    waiting_.clear();
     text_.clear();
     textOrder_.clear();
 }

@@ -47,6 +47,19 @@ public:
     [[nodiscard]] const RenderStats& stats() const { return stats_; }
     RenderStats& stats() { return stats_; }
     void clear();
+    // Called by the canvas at the start of every drawn frame.
+    void beginFrame() {
+        ++frame_;
+        rasterisedThisFrame_ = 0;
+        wantsRedraw_ = false;
+    }
+    // A picture was drawn stretched from another size this frame: one more frame is wanted
+    // to draw it sharp once its scale has settled.
+    [[nodiscard]] bool wantsRedraw() const { return wantsRedraw_; }
+    // How many drawn frames a new scale must last before it is rasterised when another size
+    // of the same picture can stand in meanwhile: a zoom stretches what is cached and
+    // rasterises once, at the scale it ends on.
+    static constexpr int kSettleFrames = 6;
     // Drops the textures of art that an unloaded module no longer needs.
     void applyEvictions();
     [[nodiscard]] std::size_t artEntries() const { return art_.size(); }
@@ -57,7 +70,17 @@ private:
     SDL_Renderer* renderer_;
     PreparedArt* prepared_ = nullptr;
     TextRasterizer textRasterizer_;
+    const Entry* nearestArt(const std::string& file, int bucket) const;
+
     std::map<std::pair<std::string, int>, Entry> art_;
+    struct Waiting {
+        std::uint64_t lastFrame = 0;
+        int frames = 0;
+    };
+    std::map<std::pair<std::string, int>, Waiting> waiting_;
+    std::uint64_t frame_ = 0;
+    int rasterisedThisFrame_ = 0;
+    bool wantsRedraw_ = false;
     // Text is re-rendered whenever it changes (a countdown, a score); the least recently used
     // entries go when the cache is full.
     struct TextKey {

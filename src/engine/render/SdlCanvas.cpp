@@ -63,6 +63,7 @@ Affine SdlCanvas::stageToScreen(double stageW, double stageH) const {
 void SdlCanvas::beginFrame(Colour bg) {
     refreshOutputSize();
     cache_->applyEvictions();
+    cache_->beginFrame();
     pixelScale_ = std::max(outW_ / 1024.0, outH_ / 600.0);
     clips_.clear();
     SDL_RenderSetClipRect(renderer_.get(), nullptr);

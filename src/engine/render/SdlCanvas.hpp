@@ -51,6 +51,8 @@ public:
     [[nodiscard]] double pixelScale() const override { return pixelScale_; }
 
     RasterCache& cache() { return *cache_; }
+    // The frame drawn showed a stand-in picture: draw again even if nothing changed.
+    [[nodiscard]] bool wantsRedraw() const { return cache_->wantsRedraw(); }
     [[nodiscard]] SDL_Renderer* sdl() const { return renderer_.get(); }
 
 private:

@@ -431,8 +431,12 @@ private:
         if (!canvas_) canvas_ = SdlCanvas::offscreen(static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight));
         if (!canvas_) throw Failure{"expected a screenshot, found no renderer: " + std::string(SDL_GetError())};
         canvas_->cache().setPrepared(&e.preparedArt());
-        canvas_->beginFrame(Colour{0, 0, 0, 255});
-        e.stage().draw(*canvas_, canvas_->stageToScreen(Stage::kWidth, Stage::kHeight), 1.0);
+        // A picture drawn from a stand-in size is drawn again until it is sharp.
+        for (int pass = 0; pass <= RasterCache::kSettleFrames; ++pass) {
+            canvas_->beginFrame(Colour{0, 0, 0, 255});
+            e.stage().draw(*canvas_, canvas_->stageToScreen(Stage::kWidth, Stage::kHeight), 1.0);
+            if (!canvas_->wantsRedraw()) break;
+        }
         std::string err;
         if (!writePng(canvas_->readPixels(), file, &err))
             throw Failure{"expected to write " + file + ", found " + err};
