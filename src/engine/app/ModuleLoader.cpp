@@ -78,6 +78,7 @@ void ModuleLoader::startWorkers(Load& l) {
                 const auto file = library_.artPath(l.art[i]);
                 if (!prepared_.has(file, bucket))
                     if (auto img = rasteriseSvg(file, scale)) prepared_.put(file, bucket, std::move(*img));
+                library_.prepareHitMask(l.art[i]);
                 l.ready.fetch_add(1);
             }
         });
@@ -113,6 +114,7 @@ void ModuleLoader::rasteriseSome(Load& l) {
         const auto file = library_.artPath(l.art[l.done]);
         if (!prepared_.has(file, bucket))
             if (auto img = rasteriseSvg(file, scale)) prepared_.put(file, bucket, std::move(*img));
+        library_.prepareHitMask(l.art[l.done]);
         ++l.done;
         ++thisFrame;
         const bool spent = fixedPace_ ? thisFrame >= kFixedPicturesPerFrame

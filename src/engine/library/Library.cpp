@@ -198,14 +198,28 @@ std::filesystem::path Library::artPath(const std::filesystem::path& art) const {
 }
 
 const Image* Library::hitMask(const std::filesystem::path& art) {
-    auto it = hitMasks_.find(art);
-    if (it == hitMasks_.end()) {
-        std::string err;
-        auto img = rasteriseSvg(artPath(art), kHitMaskScale, &err);
-        if (!img) std::cerr << "boutique: " << err << "\n";
-        it = hitMasks_.emplace(art, img ? std::make_unique<Image>(std::move(*img)) : nullptr).first;
+    {
+        std::lock_guard lock(hitMaskMutex_);
+        const auto it = hitMasks_.find(art);
+        if (it != hitMasks_.end()) return it->second.get();
     }
-    return it->second.get();
+    prepareHitMask(art);
+    std::lock_guard lock(hitMaskMutex_);
+    return hitMasks_.at(art).get();
+}
+
+void Library::prepareHitMask(const std::filesystem::path& art) {
+    {
+        std::lock_guard lock(hitMaskMutex_);
+        if (hitMasks_.contains(art)) return;
+    }
+    // Rasterised outside the lock: two threads may both make it; the first one in is kept.
+    std::string err;
+    auto img = rasteriseSvg(artPath(art), kHitMaskScale, &err);
+    std::lock_guard lock(hitMaskMutex_);
+    if (hitMasks_.contains(art)) return;
+    if (!img) std::cerr << "boutique: " << err << "\n";
+    hitMasks_.emplace(art, img ? std::make_unique<Image>(std::move(*img)) : nullptr);
 }
 
 std::vector<std::string> Library::checkAll(double scale) const {

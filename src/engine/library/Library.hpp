@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ public:
     // The art's coverage for point tests, rasterised once at a fixed scale; nullptr when the
     // art cannot be read.
     [[nodiscard]] const Image* hitMask(const std::filesystem::path& art);
+    // Makes the mask ahead (a module load does, on any thread), so the first touch of a
+    // picture does not wait for it.
+    void prepareHitMask(const std::filesystem::path& art);
     static constexpr double kHitMaskScale = 1.0;
 
     // Rasterises every frame of every symbol at `scale`; one message per failure.
@@ -46,7 +50,8 @@ public:
 private:
     std::filesystem::path assetDir_;
     std::map<std::string, SymbolDef, std::less<>> symbols_;
-    std::map<std::filesystem::path, std::unique_ptr<Image>> hitMasks_;
+    std::map<std::filesystem::path, std::unique_ptr<Image>> hitMasks_;  // by art; never erased
+    mutable std::mutex hitMaskMutex_;
     std::set<std::string, std::less<>> reportedMissing_;
     // Symbols being built now: a symbol that contains itself is a broken asset, not a loop.
     std::set<std::string, std::less<>> building_;

@@ -87,7 +87,10 @@ LifeRestore restoreLifes(int lifes, double startSec, double elapsedSec, int minu
 int readLifes(const eng::Record& rec) { return std::clamp(readInt(rec, "lifes"), 0, kMaxLifes); }
 
 void showLifes(eng::DisplayObject& gameRoot, int lifes) {
-    setText(gameRoot.childByName("mcVieti"), "txtVieti", std::to_string(lifes) + "/5");
+    const std::string text = std::to_string(lifes) + "/5";
+    setText(gameRoot.childByName("mcVieti"), "txtVieti", text);
+    // An open hearts pop-up shows the count as well, and a heart can come back while it is open.
+    setText(gameRoot.childByName("popVieti"), "txtVieti", text);
 }
 
 void showLifeTime(eng::DisplayObject& gameRoot, const VarClass& vars) {
@@ -211,6 +214,8 @@ lifeClass::lifeClass(eng::Engine& engine, VarClass& vars, eng::DisplayObject& ga
       vars_(vars),
       gameRoot_(&gameRoot),
       gameRootLife_(gameRoot.lifetime()) {
+    if (vars_.saveDataObject != nullptr)
+        setText(this, "txtVieti", std::to_string(readLifes(*vars_.saveDataObject)) + "/5");
     checkVideo();
     armButtons();
 }

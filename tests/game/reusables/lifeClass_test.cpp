@@ -152,6 +152,17 @@ TEST_F(PopUp, NoVideoHidesTheOfferUntilARecheckFindsOne) {
     EXPECT_TRUE(bt("mcRefill")->visible());
 }
 
+TEST_F(PopUp, ShowsTheHeartsAsTheyAreAndOneComingBackWhileOpen) {
+    h.vars->_modul = "main";
+    spendLife(*h.engine, *h.vars, *h.root);
+    spendLife(*h.engine, *h.vars, *h.root);
+    open(3, false);
+    EXPECT_EQ(h.textOf(pop, "txtVieti"), "3/5");
+    h.run(600 * 1000);
+    EXPECT_EQ(h.lifes(), 4);
+    EXPECT_EQ(h.textOf(pop, "txtVieti"), "4/5");
+}
+
 TEST_F(PopUp, FinishedVideoRefillsOnceAndCloses) {
     h.vars->_modul = "main";
     spendLife(*h.engine, *h.vars, *h.root);

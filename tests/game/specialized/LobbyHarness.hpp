@@ -80,7 +80,7 @@ inline json lobbyFixture() {
     json choose = json::array({child("mcFete", "TState5"), child("mcBula", "TState5"), child("mcSag", "TState5"), child("btX", "TState5")});
     for (int i = 0; i < 5; ++i) choose.push_back(child("mcS_" + std::to_string(i), "TState5", -200 + 100 * i, 0));
     s["popUpChoose"] = {{"frames", json::array({{{"children", choose}}})}};
-    s["popVieti"] = {{"frames", json::array({{{"children", json::array({child("btX", "TState5"), child("btWatch", "TState5"), child("mcRefill", "TState5")})}}})}};
+    s["popVieti"] = {{"frames", json::array({{{"children", json::array({child("btX", "TState5"), child("btWatch", "TState5"), child("mcRefill", "TState5"), text("txtVieti")})}}})}};
     return {{"symbols", s}};
 }
 
