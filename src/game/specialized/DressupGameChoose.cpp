@@ -62,6 +62,9 @@ void DressupGame::armChoose() {
     chooseTokens_.clear();
     if (popChooseLife_.expired()) return;
     auto* sag = popChoose_->child<eng::Clip>("mcSag");
+    auto* x = popChoose_->childByName("btX");
+    // The tutorial's pop-up cannot be closed; a close button that does nothing would mislead.
+    if (x != nullptr) x->setVisible(!tutorial());
     if (tutorial()) {
         // Only the station the tutorial teaches responds, and the pop-up stays until it is used.
         const int only = pasTutorial() == 2 ? 1 : 0;
@@ -81,7 +84,7 @@ void DressupGame::armChoose() {
             st->buttonMode = true;
             chooseTokens_.push_back(st->on(eng::events::MouseDown, [this, i](eng::Event&) { chooseStation(i); }));
         }
-    if (auto* x = popChoose_->childByName("btX")) {
+    if (x != nullptr) {
         x->buttonMode = true;
         chooseTokens_.push_back(x->on(eng::events::MouseDown, [this](eng::Event&) { closeChoose(); }));
     }

@@ -53,6 +53,24 @@ TEST(LobbyBuild, FreshRecordShowsDefaultsAndTheTutorialsFirstCustomer) {
     EXPECT_FALSE(lobby.arrivalPending());
 }
 
+TEST(LobbyBuild, TheTutorialsPopUpOffersOnlyDressupAndNoClose) {
+    LobbyHarness h;
+    h.draws(shuffleThen({0.9}));
+    h.build();
+    h.run(4900);
+    h.pressSeat(0);
+    eng::Clip* pop = h.pop("popUpChoose");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_FALSE(pop->childByName("btX")->visible());
+    EXPECT_TRUE(pop->childByName("mcSag")->visible());
+    LobbyHarness::send(pop->childByName("btX"), eng::events::MouseDown);
+    LobbyHarness::send(pop->childByName("mcS_1"), eng::events::MouseDown);
+    EXPECT_EQ(h.pop("popUpChoose"), pop);
+    LobbyHarness::send(pop->childByName("mcS_0"), eng::events::MouseDown);
+    EXPECT_EQ(h.pop("popUpChoose"), nullptr);
+    EXPECT_TRUE(h.lobby->bolStatie());
+}
+
 TEST(LobbyBuild, CoinsWithoutATutorialFlagMeanAnOldPlayerWithNoTutorial) {
     LobbyHarness h(nlohmann::json{{"punctaj", 1000}});
     h.draws(shuffleThen({0.0, 0.0}));
