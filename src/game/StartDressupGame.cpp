@@ -4,6 +4,7 @@
 #include "engine/library/Clip.hpp"
 #include "game/reusables/VarClass.hpp"
 #include "game/reusables/ads/AdsClass.hpp"
+#include "game/reusables/rateApp/RateAppClass.hpp"
 #include "game/specialized/DressupGame.hpp"
 
 namespace game {
@@ -29,7 +30,9 @@ void StartDressupGame::start() {
     // 1. The exit pop-up; from now on the back key offers to leave.
     vars_._mcExit.reset(engine_.library().create("popExit"));
     vars_._bolExit = true;
-    // 2. The store-rating wrapper takes its place here when the game asks for ratings.
+    // 2. The store-rating wrapper, asked to show its prompt when the player reaches level 3.
+    rateApp_ = std::make_unique<RateAppClass>(&engine_.rating());
+    vars_.rateAppVar = rateApp_.get();
     // 3. The advertising wrapper: it preloads an interstitial and a video and asks for consent.
     ads_ = std::make_unique<AdsClass>(engine_.ads(), engine_.time(), vars_._videoBol);
     vars_.adsEv = ads_.get();

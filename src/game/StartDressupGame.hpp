@@ -15,6 +15,7 @@ namespace game {
 
 class VarClass;
 class AdsClass;
+class RateAppClass;
 
 // The game module's root, the stage child "game": its states are the cover (1), the lobby
 // (2) and a station level (the state labelled "level"), and its named children are the
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<playSoundB> music_;
     // The advertising wrapper lives as long as the game module; the shared state points to it.
     std::unique_ptr<AdsClass> ads_;
+    std::unique_ptr<RateAppClass> rateApp_;
     bool moreGamesOpen_ = false;
 };
 

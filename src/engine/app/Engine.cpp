@@ -24,6 +24,8 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
     modules_.setFixedPace(services.headless);
     ads_ = std::make_unique<HouseAdService>(library_, time_, store_.open("adsConsent"), services.ads);
     ads_->attach(*stage_);
+    rating_ = std::make_unique<DesktopRatingService>(library_, time_, *platform_, store_.open("ratingPrompt"));
+    rating_->attach(*stage_, ads_->layer());
 }
 
 Engine::~Engine() {
@@ -48,6 +50,7 @@ void Engine::clearStage() {
     stage_ = std::make_unique<Stage>();
     pointer_ = std::make_unique<PointerRouter>(*stage_);
     ads_->attach(*stage_);
+    rating_->attach(*stage_, ads_->layer());
 }
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 #include "engine/event/PointerRouter.hpp"
 #include "engine/library/Library.hpp"
 #include "engine/net/WebLoader.hpp"
+#include "engine/rating/DesktopRatingService.hpp"
 #include "engine/render/PreparedArt.hpp"
 #include "engine/store/RecordStore.hpp"
 #include "engine/time/Clock.hpp"
@@ -58,6 +59,9 @@ public:
     // The advertising service; on the desktop, our house ads.
     AdService& ads() { return *ads_; }
     HouseAdService& houseAds() { return *ads_; }
+    // The store-rating prompt; on the desktop, our own dialog.
+    RatingService& rating() { return *rating_; }
+    DesktopRatingService& desktopRating() { return *rating_; }
 
     // One frame of game time: services, timers and tweens, timelines, saving, disposal.
     void step(double ms);
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<Platform> platform_;
     RecordStore store_;
     std::unique_ptr<HouseAdService> ads_;
+    std::unique_ptr<DesktopRatingService> rating_;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<PointerRouter> pointer_;
 };
