@@ -3,8 +3,6 @@
 #include <fstream>
 #include <iostream>
 
-#include <pugixml.hpp>
-
 #include "engine/app/Engine.hpp"
 #include "engine/display/Bitmap.hpp"
 #include "engine/display/TextField.hpp"
@@ -21,13 +19,6 @@ constexpr const char* kTileNames[moregamesVornAs::kTiles] = {"mc_0", "mc_1", "mc
 constexpr std::size_t kNamedTiles = 5;  // the banner shows no name
 constexpr const char* kIconName = "icon";
 
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return std::string(s.substr(first, last - first + 1));
-}
-
 // Cuts a name that would run out of its tile, never inside a UTF-8 sequence.
 std::string clippedName(std::string name) {
     if (name.size() <= moregamesVornAs::kMaxNameBytes) return name;
@@ -35,14 +26,6 @@ std::string clippedName(std::string name) {
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
     name.resize(cut);
     return name;
-}
-
-// Bounded by the cap, so a deep document cannot run the stack down.
-bool withinDepth(const pugi::xml_node& node, int depthLeft) {
-    if (depthLeft < 0) return false;
-    for (const auto& child : node.children())
-        if (!withinDepth(child, depthLeft - 1)) return false;
-    return true;
 }
 
 std::optional<std::string> readCapped(const std::filesystem::path& file, std::size_t cap) {
@@ -59,21 +42,17 @@ std::optional<std::string> readCapped(const std::filesystem::path& file, std::si
 
 std::optional<std::vector<MoreGamesEntry>> parseMoreGames(std::string_view xml,
                                                           const MoreGamesLimits& limits) {
-    if (xml.size() > limits.maxBytes) return std::nullopt;
-    pugi::xml_document doc;
-    const auto parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default,
-                                        pugi::encoding_utf8);
-    if (!parsed) return std::nullopt;
-    if (!withinDepth(doc, limits.maxDepth)) return std::nullopt;
-    const pugi::xml_node game = doc.child("data").child("GAME");
+    const auto doc = parseCappedXml(xml, limits);
+    if (!doc) return std::nullopt;
+    const pugi::xml_node game = doc->child("data").child("GAME");
     if (!game) return std::nullopt;
     std::vector<MoreGamesEntry> entries;
     for (const auto& node : game.children()) {
         if (node.type() != pugi::node_element) continue;
         if (entries.size() == moregamesVornAs::kTiles) break;
-        entries.push_back({clippedName(trimmed(node.child("name").text().get())),
-                           trimmed(node.child("link").text().get()),
-                           trimmed(node.child("icon").text().get())});
+        entries.push_back({clippedName(trimmedText(node.child("name"))),
+                           trimmedText(node.child("link")),
+                           trimmedText(node.child("icon"))});
     }
     return entries;
 }
@@ -96,9 +75,7 @@ moregamesVornAs::moregamesVornAs(eng::Engine& engine, MoreGamesConfig config)
 moregamesVornAs::~moregamesVornAs() { cancelLoads(); }
 
 std::string moregamesVornAs::remoteListUrl() const {
-    std::string base = config_.promoBase;
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    return base + "/" + kRemotePath;
+    return promoUrl(config_.promoBase, kRemotePath);
 }
 
 void moregamesVornAs::start() {
@@ -188,9 +165,7 @@ void moregamesVornAs::setIcon(std::size_t tile, eng::Image image) {
 }
 
 void moregamesVornAs::openLink(std::size_t tile) {
-    const std::string& link = links_[tile];
-    if (link.empty() || !eng::isAllowedLink(link, config_.storeHosts)) return;
-    engine_.platform().openUrl(link);
+    openStoreLink(engine_.platform(), links_[tile], config_.storeHosts);
 }
 
 void moregamesVornAs::cancelLoads() {

@@ -11,6 +11,7 @@
 #include "engine/net/WebLoader.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/time/TimeRunner.hpp"
+#include "game/PromoServer.hpp"
 
 namespace eng {
 class Clip;
@@ -27,10 +28,7 @@ struct MoreGamesEntry {
 };
 
 // The list may come from the network, so it is read within bounds.
-struct MoreGamesLimits {
-    std::size_t maxBytes = 64 * 1024;
-    int maxDepth = 8;
-};
+using MoreGamesLimits = PromoXmlLimits;
 
 // The entries of a list (`data` > `GAME` > one element per entry, by position), at most six.
 // Nothing when the text is over the caps, not well-formed, or not shaped like a list.
@@ -41,7 +39,7 @@ struct MoreGamesConfig {
     // Where the promotion server lives; the list's path is joined to it.
     std::string promoBase = BOUTIQUE_PROMO_BASE;
     // Store pages may be opened only on these hosts (and their subdomains), over https.
-    std::vector<std::string> storeHosts = {"play.google.com", "store.boutiquehall.example"};
+    std::vector<std::string> storeHosts = defaultStoreHosts();
     // The folder holding the shipped "moreGames/"; empty means the library's asset folder.
     std::filesystem::path localDir;
 };

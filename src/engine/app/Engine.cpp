@@ -29,7 +29,9 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
 }
 
 Engine::~Engine() {
-    clearStage();
+    // Screens go first, while every service they point to still exists.
+    pointer_.reset();
+    stage_.reset();
     store_.flush();
 }
 

@@ -21,11 +21,7 @@ bool Stage::removeAndDispose(DisplayObject& o) {
 
 void Stage::advanceTimelines() {
     // Collected first: a timeline's frame signal may rebuild any part of the tree.
-    struct Item {
-        DisplayObject* node;
-        std::weak_ptr<char> life;
-    };
-    std::vector<Item> items;
+    timelineItems_.clear();
     struct Collect {
         static void walk(DisplayObject& o, std::vector<Item>& out) {
             for (std::size_t i = 0; i < o.numChildren(); ++i) {
@@ -35,9 +31,12 @@ void Stage::advanceTimelines() {
             }
         }
     };
-    Collect::walk(*this, items);
-    for (const auto& it : items)
+    Collect::walk(*this, timelineItems_);
+    // Index loop over a copy-free list: advanceFrame never re-enters this function.
+    for (std::size_t i = 0; i < timelineItems_.size(); ++i) {
+        const Item& it = timelineItems_[i];
         if (!it.life.expired() && contains(it.node)) it.node->advanceFrame();
+    }
 }
 
 void Stage::endFrame() { graveyard_.clear(); }

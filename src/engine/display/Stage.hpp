@@ -41,6 +41,12 @@ protected:
 private:
     bool dirty_ = true;
     std::vector<std::unique_ptr<DisplayObject>> graveyard_;
+    // Reused every frame by advanceTimelines, so stepping allocates nothing once warm.
+    struct Item {
+        DisplayObject* node;
+        std::weak_ptr<char> life;
+    };
+    std::vector<Item> timelineItems_;
 };
 
 }  // namespace eng

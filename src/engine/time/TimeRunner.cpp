@@ -108,9 +108,8 @@ void TimeRunner::runTimers(double now) {
             next->dueMs += next->intervalMs;
             const int count = next->fired;
             if (next->repeats > 0 && count >= next->repeats) next->cancelled = true;
-            // Copied: the callback may cancel (and so free) its own task.
-            auto fn = next->repeatFn;
-            fn(count);
+            // Called in place: a cancelled task is only marked, and freed after the update.
+            next->repeatFn(count);
         }
     }
 }
@@ -174,8 +173,7 @@ void TimeRunner::runFrames() {
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         Task* t = tasks_[i].get();
         if (t->cancelled || t->kind != Kind::Frame || t->bornIn == updateSerial_) continue;
-        auto fn = t->fn;  // the callback may cancel its own task
-        fn();
+        t->fn();  // a task the callback cancels is freed only after the update
     }
 }
 

@@ -57,6 +57,18 @@ DressupGame::~DressupGame() {
     // The HUD buttons outlive the controller; what they would call must go with it.
     for (auto& [element, life] : wrapped_)
         if (!life.expired()) ButtonClass::removeAll(*element, this);
+    // The shared state must not keep pointing into a hall that is going: the next lobby
+    // (or level) sets its own.
+    vars_._arrStatiiLobby.clear();
+    for (auto& kind : vars_._arrElemente1Lobby) kind.clear();
+    vars_._arrElemente2Lobby.clear();
+    if (rootAlive()) {
+        if (vars_._mcPunctaj == root_->child<eng::Clip>("mcPunctaj")) vars_._mcPunctaj = nullptr;
+        if (vars_._mcTask == root_->child<eng::Clip>("mcTask")) vars_._mcTask = nullptr;
+        if (vars_._mcTaskComplet == root_->child<eng::Clip>("mcTaskComplet")) vars_._mcTaskComplet = nullptr;
+    } else {
+        vars_._mcPunctaj = vars_._mcTask = vars_._mcTaskComplet = nullptr;
+    }
 }
 
 eng::Clip* DressupGame::rootClip(std::string_view name) const {
@@ -64,7 +76,7 @@ eng::Clip* DressupGame::rootClip(std::string_view name) const {
 }
 
 eng::Clip* DressupGame::hallClip(std::string_view name) const {
-    return view_ != nullptr ? view_->child<eng::Clip>(name) : nullptr;
+    return hallAlive() ? view_->child<eng::Clip>(name) : nullptr;
 }
 
 bool DressupGame::tutorial() const {

@@ -155,7 +155,7 @@ void DressupGame::sendCustomer(int station) {
     vars_._arrLocuriScaune[seat] = 0;
     --_clientRamas;
     // 8.-9.
-    if (view_ == nullptr || go_ == nullptr) return;
+    if (!hallAlive() || go_ == nullptr) return;
     if (anim_ != nullptr) {
         if (auto gone = anim_->removeFromParent()) engine_.stage().dispose(std::move(gone));
     }
