@@ -10,7 +10,9 @@ namespace eng {
 DisplayObject::DisplayObject(std::string name) : name_(std::move(name)) {}
 
 DisplayObject::~DisplayObject() {
-    // Children go first, while their parent pointer is still meaningful to them.
+    // By now the derived parts are gone: children (and anyone else) holding a weak handle
+    // must see this element as gone before they are destroyed themselves.
+    endLifetime();
     for (auto& c : children_) c->parent_ = nullptr;
     children_.clear();
 }

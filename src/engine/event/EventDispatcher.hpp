@@ -62,6 +62,10 @@ public:
     [[nodiscard]] std::weak_ptr<char> lifetime() const { return life_; }
 
 protected:
+    // From here on the object counts as gone for every weak handle and token, though its
+    // destructor is still running (a parent says so before its children go).
+    void endLifetime() { life_.reset(); }
+
     // The next object an event bubbles to; display elements answer their parent.
     [[nodiscard]] virtual EventDispatcher* bubbleParent() const { return nullptr; }
 

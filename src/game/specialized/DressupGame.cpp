@@ -62,13 +62,10 @@ DressupGame::~DressupGame() {
     vars_._arrStatiiLobby.clear();
     for (auto& kind : vars_._arrElemente1Lobby) kind.clear();
     vars_._arrElemente2Lobby.clear();
-    if (rootAlive()) {
-        if (vars_._mcPunctaj == root_->child<eng::Clip>("mcPunctaj")) vars_._mcPunctaj = nullptr;
-        if (vars_._mcTask == root_->child<eng::Clip>("mcTask")) vars_._mcTask = nullptr;
-        if (vars_._mcTaskComplet == root_->child<eng::Clip>("mcTaskComplet")) vars_._mcTaskComplet = nullptr;
-    } else {
-        vars_._mcPunctaj = vars_._mcTask = vars_._mcTaskComplet = nullptr;
-    }
+    // Compared, never followed: the root may itself be half destroyed by now.
+    if (vars_._mcPunctaj == shared_.punctaj) vars_._mcPunctaj = nullptr;
+    if (vars_._mcTask == shared_.task) vars_._mcTask = nullptr;
+    if (vars_._mcTaskComplet == shared_.taskComplet) vars_._mcTaskComplet = nullptr;
 }
 
 eng::Clip* DressupGame::rootClip(std::string_view name) const {
@@ -110,8 +107,8 @@ void DressupGame::build(eng::Clip* root) {
     suffleArray(vars_._arrOrdineClienti, engine_.random());
     // 4.
     for (auto& kind : vars_._arrElemente1Lobby) kind.clear();
-    vars_._mcTask = rootClip("mcTask");
-    vars_._mcTaskComplet = rootClip("mcTaskComplet");
+    vars_._mcTask = shared_.task = rootClip("mcTask");
+    vars_._mcTaskComplet = shared_.taskComplet = rootClip("mcTaskComplet");
     hide(vars_._mcTask);
     // 5-6.
     view_ = root_->childByName("lobbyMc");
@@ -138,7 +135,7 @@ void DressupGame::build(eng::Clip* root) {
     // 15.
     showSlots(rec);
     // 16.
-    vars_._mcPunctaj = rootClip("mcPunctaj");
+    vars_._mcPunctaj = shared_.punctaj = rootClip("mcPunctaj");
     setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(readInt(rec, "punctaj")));
     if (auto* timp = rootClip("mcTimp"); timp != nullptr && readLifes(rec) < kMaxLifes)
         timp->setVisible(true);

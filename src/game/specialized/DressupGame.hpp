@@ -121,6 +121,12 @@ private:
     // --- helpers --------------------------------------------------------------------------
     [[nodiscard]] eng::Clip* rootClip(std::string_view name) const;
     [[nodiscard]] eng::Clip* hallClip(std::string_view name) const;
+    // What this lobby put into the shared state, to take back when it goes.
+    struct SharedRefs {
+        eng::Clip* punctaj = nullptr;
+        eng::Clip* task = nullptr;
+        eng::Clip* taskComplet = nullptr;
+    } shared_;
     [[nodiscard]] bool rootAlive() const { return root_ != nullptr && !rootLife_.expired(); }
     // A controller whose display has gone does nothing more.
     [[nodiscard]] bool hallAlive() const { return view_ != nullptr && !viewLife_.expired(); }
