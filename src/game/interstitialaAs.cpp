@@ -84,12 +84,11 @@ void interstitialaAs::onRule(eng::WebResult result) {
 void interstitialaAs::onPicture(eng::WebResult result) {
     pictureLoad_ = {};
     if (outcome_ != Outcome::Waiting) return;
-    const SDL_Surface* surface = result.picture.get();
-    if (!result.ok || surface == nullptr || surface->w > kMaxPictureSide || surface->h > kMaxPictureSide)
+    const auto& image = result.picture;
+    if (!result.ok || !image || image->empty() || image->width > kMaxPictureSide ||
+        image->height > kMaxPictureSide)
         return fail();
-    auto image = eng::imageFromSurface(result.picture.get());
-    if (!image || image->empty()) return fail();
-    picture_ = std::move(image);
+    picture_ = std::move(result.picture);
     showWhenBothIn();
 }
 

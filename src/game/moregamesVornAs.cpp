@@ -148,7 +148,7 @@ void moregamesVornAs::fill(const std::vector<MoreGamesEntry>& entries, bool remo
         iconLoads_[i] = engine_.web().load(entry.icon, eng::WebKind::Picture, [this, i](eng::WebResult r) {
             iconLoads_[i] = {};
             if (!r.ok || !r.picture) return;
-            if (auto image = eng::imageFromSurface(r.picture.get())) setIcon(i, std::move(*image));
+            setIcon(i, std::move(*r.picture));
         });
     }
 }

@@ -72,8 +72,8 @@ public:
     void answerPicture(int w, int h = 0) {
         eng::WebResult r;
         r.ok = true;
-        r.picture.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h > 0 ? h : w, 32, SDL_PIXELFORMAT_RGBA32));
-        SDL_FillRect(r.picture.get(), nullptr, 0xFFFFFFFF);
+        const int ph = h > 0 ? h : w;
+        r.picture = eng::Image{w, ph, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * ph * 4, 255)};
         answer(kPictureUrl, std::move(r));
     }
     void failLoad(const std::string& url) { answer(url, eng::WebResult{}); }

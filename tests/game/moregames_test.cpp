@@ -75,8 +75,7 @@ public:
     void answerPicture(const std::string& url, int side) {
         eng::WebResult r;
         r.ok = true;
-        r.picture.reset(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
-        SDL_FillRect(r.picture.get(), nullptr, 0xFFFFFFFF);
+        r.picture = eng::Image{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 255)};
         answer(url, std::move(r));
     }
     void failLoad(const std::string& url) { answer(url, eng::WebResult{}); }

@@ -1,5 +1,8 @@
 #include "engine/net/WebBody.hpp"
 
+#include "engine/net/SdlSurface.hpp"
+#include "engine/render/PngWriter.hpp"
+
 #include <SDL_image.h>
 #include <SDL_rwops.h>
 
@@ -38,9 +41,12 @@ WebResult decodePng(const std::string& body, const WebLimits& limits) {
     if (!decoded) return webFailure(std::string("broken PNG picture: ") + IMG_GetError());
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return webFailure(std::string("cannot convert the picture: ") + SDL_GetError());
+    // Handed over as a plain picture: the game never sees SDL's types.
+    auto image = imageFromSurface(rgba.get());
+    if (!image) return webFailure("cannot convert the picture");
     WebResult result;
     result.ok = true;
-    result.picture = std::move(rgba);
+    result.picture = std::move(image);
     return result;
 }
 

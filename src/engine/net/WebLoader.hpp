@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/net/SdlSurface.hpp"
+#include <optional>
+
+#include "engine/render/Image.hpp"
 
 namespace eng {
 
@@ -22,7 +24,7 @@ struct WebResult {
     bool ok = false;
     std::string error;   // why it failed, for the log; empty when ok
     std::string text;    // a Text load's body, valid UTF-8
-    SurfacePtr picture;  // a Picture load's PNG, decoded to SDL_PIXELFORMAT_RGBA32
+    std::optional<Image> picture;  // a Picture load's PNG, decoded to straight RGBA
 };
 
 class WebLoader {

@@ -126,7 +126,7 @@ TEST_F(HeadlessWeb, PicturesDecodeAndGarbageIsAnError) {
     web_.serve("https://cdn.test/", served());
     const auto pic = fetch("https://cdn.test/pic.png", WebKind::Picture);
     ASSERT_TRUE(pic && pic->ok) << (pic ? pic->error : "not delivered");
-    EXPECT_EQ(pic->picture->w, 4);
+    EXPECT_EQ(pic->picture->width, 4);
     const auto bad = fetch("https://cdn.test/notpic.png", WebKind::Picture);
     ASSERT_TRUE(bad);
     EXPECT_FALSE(bad->ok);

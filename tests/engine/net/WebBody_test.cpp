@@ -31,10 +31,9 @@ TEST(WebBody, PicturesArePngsDecodedToRgba) {
     WebResult r = decodeWebBody(WebKind::Picture, png, {});
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_TRUE(r.picture);
-    EXPECT_EQ(r.picture->w, 3);
-    EXPECT_EQ(r.picture->h, 2);
-    EXPECT_EQ(r.picture->format->format, SDL_PIXELFORMAT_RGBA32);
-    const auto* px = static_cast<const unsigned char*>(r.picture->pixels) + r.picture->pitch + 2 * 4;
+    EXPECT_EQ(r.picture->width, 3);
+    EXPECT_EQ(r.picture->height, 2);
+    const auto* px = r.picture->rgba.data() + (1 * 3 + 2) * 4;
     EXPECT_EQ(px[0], 2);
     EXPECT_EQ(px[1], 1);
     EXPECT_EQ(px[2], 200);
