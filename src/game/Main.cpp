@@ -78,7 +78,7 @@ private:
                  intro_ = content.get();
                  introLife_ = content->lifetime();
                  engine_->stage().addChild(std::move(content));
-                 keepAdsOnTop();
+                 overlaysToFront();
              },
              // An intro that cannot load must not keep the player from the game: go on as
              // after it, without marking it seen, so the next start tries again.
@@ -115,14 +115,17 @@ private:
                  // The module's content is the stage child "game" itself.
                  content->setName("game");
                  engine_->stage().addChild(std::move(content));
-                 keepAdsOnTop();
+                 overlaysToFront();
              },
              {}});
     }
 
-    void keepAdsOnTop() {
-        eng::Stage& stage = engine_->stage();
-        if (eng::DisplayObject* ads = stage.child("ads")) stage.setChildIndex(*ads, stage.numChildren());
+
+    // The ad and rating layers re-front themselves every frame; content added now must not
+    // cover them for the frame in between.
+    void overlaysToFront() {
+        engine_->houseAds().bringToFront();
+        engine_->desktopRating().bringToFront();
     }
 
     void onBackKey() {
@@ -132,7 +135,7 @@ private:
         if (pop == nullptr) return;
         vars_->_bolExit = false;
         vars_->_mcExit.showOn(engine_->stage());
-        keepAdsOnTop();
+        overlaysToFront();
         if (auto* yes = pop->child<eng::Clip>("btYes"))
             yes->listen(eng::events::Click, [this](eng::Event&) { engine_->platform().requestExit(); }, this);
         if (auto* cancel = pop->child<eng::Clip>("btCancel"))

@@ -1,5 +1,5 @@
 #pragma once
-// Writes an MP4 file: MPEG-4 Part 2 pictures and an AAC soundtrack, both optional, muxed
+// Writes an MP4 file: MPEG-4 Visual pictures and an AAC soundtrack, both optional, muxed
 // with the index up front so that a player can start before the whole file is read.
 #include <cstdint>
 #include <filesystem>

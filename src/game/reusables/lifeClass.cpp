@@ -198,7 +198,7 @@ void refillLifes(VarClass& vars, eng::DisplayObject& gameRoot) {
 // --- the pop-up --------------------------------------------------------------------------------
 
 namespace {
-const eng::SymbolDef* popSpec(eng::Library& library) {
+const eng::SymbolDef* popVietiDef(eng::Library& library) {
     const eng::SymbolDef* def = library.find("popVieti");
     if (def == nullptr) {
         (void)library.create("popVieti");  // says once on standard error that the art lacks it
@@ -209,7 +209,7 @@ const eng::SymbolDef* popSpec(eng::Library& library) {
 }  // namespace
 
 lifeClass::lifeClass(eng::Engine& engine, VarClass& vars, eng::DisplayObject& gameRoot)
-    : eng::Clip("popVieti", popSpec(engine.library()), &engine.library()),
+    : eng::Clip("popVieti", popVietiDef(engine.library()), &engine.library()),
       engine_(engine),
       vars_(vars),
       gameRoot_(&gameRoot),

@@ -38,7 +38,7 @@ void DressupGame::pickCustomer(int seat) {
 void DressupGame::openChoose() {
     if (!rootAlive()) return;
     const auto at = static_cast<std::size_t>(chosenSeat_);
-    // The art names the symbol with a capital; the element keeps the Parts' name either way.
+    // The art names the symbol with a capital; the element keeps the game's own name either way.
     auto& library = engine_.library();
     auto pop = library.create(library.has("popUpChoose") ? "popUpChoose" : "PopUpChoose", "popUpChoose");
     pop->setPosition(kPopUpAt.x, kPopUpAt.y);

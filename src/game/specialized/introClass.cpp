@@ -18,7 +18,7 @@ const eng::SymbolDef* layoutOf(eng::Library& library) {
 }
 
 // Every transition of the intro is worded the same way: half a second, 50 × 50 cells, linear.
-eng::DissolveParams dissolveSpec(bool in) {
+eng::DissolveParams introDissolve(bool in) {
     eng::DissolveParams def;
     def.in = in;
     def.durationS = 0.5;
@@ -113,7 +113,7 @@ void introClass::pickPoint(int point) {
 
 void introClass::onZoomed() {
     motion_ = eng::TaskToken(engine_.time(),
-                             eng::dissolve(*mcMap_, dissolveSpec(false), engine_.time(),
+                             eng::dissolve(*mcMap_, introDissolve(false), engine_.time(),
                                            engine_.visualRandom(), [this] { onMapGone(); }));
 }
 
@@ -125,7 +125,7 @@ void introClass::onMapGone() {
     }
     mcMap2_->setVisible(true);
     motion_ = eng::TaskToken(engine_.time(),
-                             eng::dissolve(*mcMap2_, dissolveSpec(true), engine_.time(),
+                             eng::dissolve(*mcMap2_, introDissolve(true), engine_.time(),
                                            engine_.visualRandom(), [this] { buildScreen(); }));
 }
 
@@ -224,14 +224,14 @@ void introClass::onAccept() {
     };
     // The site is drawn in front of the close-up but belongs to it: it goes with it.
     if (mcLoc_ != nullptr && mcLoc_->visible())
-        lotGone_ = eng::TaskToken(engine_.time(), eng::dissolve(*mcLoc_, dissolveSpec(false), engine_.time(),
+        lotGone_ = eng::TaskToken(engine_.time(), eng::dissolve(*mcLoc_, introDissolve(false), engine_.time(),
                                                                 engine_.visualRandom()));
     if (mcMap2_ == nullptr) {
         motion_ = eng::TaskToken(engine_.time(), engine_.time().after(0, std::move(finish)));
         return;
     }
     motion_ = eng::TaskToken(engine_.time(),
-                             eng::dissolve(*mcMap2_, dissolveSpec(false), engine_.time(),
+                             eng::dissolve(*mcMap2_, introDissolve(false), engine_.time(),
                                            engine_.visualRandom(), std::move(finish)));
 }
 

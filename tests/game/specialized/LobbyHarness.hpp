@@ -1,5 +1,5 @@
 #pragma once
-// A lobby on fixture art of its own (every child the lobby Parts name, no pictures), on the
+// A lobby on fixture art of its own (every child the lobby names, no pictures), on the
 // headless mixer and a hand-driven clock, with draws queued by the test. Pointer input is sent
 // as events on the elements, since art-less elements have no shape to touch.
 #include <unistd.h>
