@@ -44,19 +44,12 @@ std::vector<std::filesystem::path> ModuleLoader::artOf(const std::vector<std::st
 void ModuleLoader::load(const std::string& name, Callbacks callbacks) {
     auto l = std::make_unique<Load>();
     l->callbacks = std::move(callbacks);
-    const auto file = library_.assetDir() / "modules" / (name + ".json");
-    bool ok = factories_.contains(name) && std::filesystem::exists(file);
-    if (ok) {
-        try {
-            std::ifstream in(file);
-            l->art = artOf(nlohmann::json::parse(in).value("symbols", std::vector<std::string>{}));
-        } catch (const std::exception& e) {
-            std::cerr << "boutique: module " << name << ": " << e.what() << "\n";
-            ok = false;
-        }
-    } else {
+    const auto symbols = factories_.contains(name) ? symbolsOf(name) : std::nullopt;
+    const bool ok = symbols.has_value();
+    if (ok)
+        l->art = artOf(*symbols);
+    else
         std::cerr << "boutique: module " << name << " cannot be loaded\n";
-    }
     l->failed = !ok;
     l->task = TaskToken(time_, time_.everyFrame([this, name] { step(name); }));
     if (ok && !fixedPace_) startWorkers(*l);
@@ -75,10 +68,7 @@ void ModuleLoader::startWorkers(Load& l) {
             for (;;) {
                 const std::size_t i = l.claimed.fetch_add(1);
                 if (i >= l.art.size() || stop.stop_requested()) return;
-                const auto file = library_.artPath(l.art[i]);
-                if (!prepared_.has(file, bucket))
-                    if (auto img = rasteriseSvg(file, scale)) prepared_.put(file, bucket, std::move(*img));
-                library_.prepareHitMask(l.art[i]);
+                prepareOne(l.art[i], bucket, scale);
                 l.ready.fetch_add(1);
             }
         });
@@ -87,21 +77,31 @@ void ModuleLoader::startWorkers(Load& l) {
 
 void ModuleLoader::cancel(const std::string& name) { loads_.erase(name); }
 
-std::vector<std::string> ModuleLoader::symbolsOf(const std::string& name) const {
-    std::ifstream in(library_.assetDir() / "modules" / (name + ".json"));
-    if (!in) return {};
+std::optional<std::vector<std::string>> ModuleLoader::symbolsOf(const std::string& name) const {
+    const auto file = library_.assetDir() / "modules" / (name + ".json");
+    std::ifstream in(file);
+    if (!in) return std::nullopt;
     try {
         return nlohmann::json::parse(in).value("symbols", std::vector<std::string>{});
-    } catch (const std::exception&) {
-        return {};
+    } catch (const std::exception& e) {
+        std::cerr << "boutique: " << file.string() << ": " << e.what() << "\n";
+        return std::nullopt;
     }
 }
 
 void ModuleLoader::unload(const std::string& name) {
     cancel(name);
     std::vector<std::filesystem::path> files;
-    for (const auto& art : artOf(symbolsOf(name))) files.push_back(library_.artPath(art));
+    for (const auto& art : artOf(symbolsOf(name).value_or(std::vector<std::string>{})))
+        files.push_back(library_.artPath(art));
     prepared_.evict(files);
+}
+
+void ModuleLoader::prepareOne(const std::filesystem::path& art, int bucket, double scale) {
+    const auto file = library_.artPath(art);
+    if (!prepared_.has(file, bucket))
+        if (auto img = rasteriseSvg(file, scale)) prepared_.put(file, bucket, std::move(*img));
+    library_.prepareHitMask(art);
 }
 
 void ModuleLoader::rasteriseSome(Load& l) {
@@ -111,10 +111,7 @@ void ModuleLoader::rasteriseSome(Load& l) {
     const double scale = RasterCache::rasterScaleFor(screenScale_);
     std::size_t thisFrame = 0;
     while (l.done < l.art.size()) {
-        const auto file = library_.artPath(l.art[l.done]);
-        if (!prepared_.has(file, bucket))
-            if (auto img = rasteriseSvg(file, scale)) prepared_.put(file, bucket, std::move(*img));
-        library_.prepareHitMask(l.art[l.done]);
+        prepareOne(l.art[l.done], bucket, scale);
         ++l.done;
         ++thisFrame;
         const bool spent = fixedPace_ ? thisFrame >= kFixedPicturesPerFrame

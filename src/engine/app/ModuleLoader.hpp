@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -34,7 +35,8 @@ public:
     void registerModule(const std::string& name, Factory factory);
     // Starts a load; progress, completion and failure all come from later frames.
     void load(const std::string& name, Callbacks callbacks);
-    // Stops a load under way; its callbacks are not called.
+    // Stops a load under way; its callbacks are not called. Joins its workers, so the frame
+    // that cancels may wait for the one picture each is rasterising.
     void cancel(const std::string& name);
     // The module's content is gone: its art is dropped from the prepared pictures and the
     // raster cache (the content's own destructor stops its sounds and video).
@@ -69,7 +71,10 @@ private:
     void step(const std::string& name);
     [[nodiscard]] std::vector<std::filesystem::path> artOf(const std::vector<std::string>& symbols) const;
 
-    [[nodiscard]] std::vector<std::string> symbolsOf(const std::string& name) const;
+    // The symbols a module's file names; nullopt when the file is missing or broken.
+    [[nodiscard]] std::optional<std::vector<std::string>> symbolsOf(const std::string& name) const;
+    // One picture rasterised for the screen and its hit mask made (any thread).
+    void prepareOne(const std::filesystem::path& art, int bucket, double scale);
 
     Library& library_;
     TimeRunner& time_;
