@@ -50,8 +50,10 @@ public:
     void poll() override {
         auto due = std::move(queued_);
         queued_.clear();
+        // As the real loaders promise: a cancelled load is never answered.
         for (auto& [index, result] : due)
-            if (loads[index].done) std::exchange(loads[index].done, nullptr)(std::move(result));
+            if (loads[index].done && !loads[index].cancelled)
+                std::exchange(loads[index].done, nullptr)(std::move(result));
     }
     [[nodiscard]] std::size_t pending() const override { return 0; }
 
