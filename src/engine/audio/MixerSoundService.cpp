@@ -208,21 +208,28 @@ bool MixerSoundService::startMixing(int channel, Play& play) {
     return Mix_PlayChannel(channel, toMix, loops) == channel;
 }
 
-ChannelId MixerSoundService::play(const std::string& name, int loops, double startMs,
-                                  double volume, double pan) {
-    const Clip* clip = clipFor(name);
-    if (!clip) return {};
+std::optional<int> MixerSoundService::claimChannel(const std::string& name) {
     const auto channel = freeChannel();
     if (!channel) {
         reportOnce("#busy", "all " + std::to_string(slots_.size()) +
                                 " channels are busy; some sounds are not played");
-        return {};
+        return std::nullopt;
     }
     auto& slot = slots_[static_cast<std::size_t>(*channel)];
     slot.emplace();
+    slot->id = nextId_++;
+    slot->name = name;
+    return channel;
+}
+
+ChannelId MixerSoundService::play(const std::string& name, int loops, double startMs,
+                                  double volume, double pan) {
+    const Clip* clip = clipFor(name);
+    if (!clip) return {};
+    const auto channel = claimChannel(name);
+    if (!channel) return {};
+    auto& slot = slots_[static_cast<std::size_t>(*channel)];
     Play& p = *slot;
-    p.id = nextId_++;
-    p.name = name;
     p.clip = clip;
     p.startMs = wrapStartMs(startMs, clip->lengthMs);
     p.loops = clampLoops(loops);
@@ -268,17 +275,10 @@ ChannelId MixerSoundService::playPcm(std::vector<std::int16_t> interleaved, int 
     const std::size_t frame = static_cast<std::size_t>(frameBytes_);
     buffer.resize(buffer.size() / frame * frame);
     if (buffer.empty()) return {};
-    const auto channel = freeChannel();
-    if (!channel) {
-        reportOnce("#busy", "all " + std::to_string(slots_.size()) +
-                                " channels are busy; some sounds are not played");
-        return {};
-    }
+    const auto channel = claimChannel("(pcm)");
+    if (!channel) return {};
     auto& slot = slots_[static_cast<std::size_t>(*channel)];
-    slot.emplace();
     Play& p = *slot;
-    p.id = nextId_++;
-    p.name = "(pcm)";
     p.buffer = std::move(buffer);
     MixChunkPtr chunk(Mix_QuickLoad_RAW(p.buffer.data(), static_cast<Uint32>(p.buffer.size())));
     if (!chunk) {

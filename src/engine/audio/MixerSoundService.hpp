@@ -91,6 +91,8 @@ private:
 
     const Clip* clipFor(const std::string& name);
     std::optional<int> freeChannel();
+    // A free channel with a fresh play on it (id and name set); nullopt when all are busy.
+    std::optional<int> claimChannel(const std::string& name);
     std::optional<int> channelOf(ChannelId channel) const;
     bool startMixing(int channel, Play& play);
     void reportOnce(const std::string& key, const std::string& message);
