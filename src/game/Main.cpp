@@ -4,6 +4,7 @@
 
 #include "engine/app/Engine.hpp"
 #include "engine/display/TextField.hpp"
+#include "engine/display/WeakRef.hpp"
 #include "engine/library/Clip.hpp"
 #include "game/GameModules.hpp"
 #include "game/reusables/VarClass.hpp"
@@ -76,7 +77,6 @@ private:
                  percent_->setVisible(false);
                  content->setName("intro");
                  intro_ = content.get();
-                 introLife_ = content->lifetime();
                  engine_->stage().addChild(std::move(content));
                  overlaysToFront();
              },
@@ -94,8 +94,8 @@ private:
     // handed to the stage's disposal here, and freed after the frame, never on the call stack.
     void endIntro() {
         finalIntro_.reset();
-        if (!introLife_.expired()) engine_->stage().removeAndDispose(*intro_);
-        intro_ = nullptr;
+        if (intro_ != nullptr) engine_->stage().removeAndDispose(*intro_);
+        intro_.reset();
         engine_->modules().unload("intro");
         vars_->_bolSound = true;
         vars_->_introDataObject->set("bolIntro", true);
@@ -171,8 +171,7 @@ private:
     eng::TextField* percent_ = nullptr;
     bool firstRun_ = true;
     eng::ListenerToken finalIntro_;
-    eng::DisplayObject* intro_ = nullptr;
-    std::weak_ptr<char> introLife_;
+    eng::WeakRef<eng::DisplayObject> intro_;
 };
 
 }  // namespace

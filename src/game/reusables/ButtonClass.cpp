@@ -6,7 +6,7 @@ namespace game {
 
 ButtonClass::ButtonClass(eng::Clip& element, std::function<void()> action, bool butBol,
                          bool glowBol, const void* actionKey)
-    : element_(&element), life_(element.lifetime()), key_(actionKey != nullptr ? actionKey : &element), _butBol(butBol), _glowBol(glowBol) {
+    : element_(&element), key_(actionKey != nullptr ? actionKey : &element), _butBol(butBol), _glowBol(glowBol) {
     element.buttonMode = true;
     eng::Clip* el = &element;
     element.listen(eng::events::MouseDown, [action = std::move(action)](eng::Event&) { action(); }, key_);
@@ -24,7 +24,7 @@ ButtonClass::ButtonClass(eng::Clip& element, std::function<void()> action, bool 
 }
 
 void ButtonClass::removeAll() {
-    if (!life_.expired()) removeAll(*element_, key_);
+    if (element_ != nullptr) removeAll(*element_, key_);
 }
 
 void ButtonClass::removeAll(eng::Clip& element, const void* actionKey) {

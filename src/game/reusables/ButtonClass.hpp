@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/display/WeakRef.hpp"
 #include <functional>
 #include <memory>
 
@@ -26,8 +27,7 @@ public:
     [[nodiscard]] bool glowBol() const { return _glowBol; }
 
 private:
-    eng::Clip* element_;
-    std::weak_ptr<char> life_;
+    eng::WeakRef<eng::Clip> element_;
     const void* key_;
     bool _butBol;
     bool _glowBol;

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/display/DisplayObject.hpp"
+#include "engine/display/WeakRef.hpp"
 
 namespace game {
 
@@ -16,9 +17,8 @@ public:
     void reset(std::unique_ptr<eng::DisplayObject> element) {
         parked_ = std::move(element);
         element_ = parked_.get();
-        life_ = element_ != nullptr ? element_->lifetime() : std::weak_ptr<char>{};
     }
-    [[nodiscard]] eng::DisplayObject* get() const { return life_.expired() ? nullptr : element_; }
+    [[nodiscard]] eng::DisplayObject* get() const { return element_.get(); }
     [[nodiscard]] bool empty() const { return get() == nullptr; }
     [[nodiscard]] bool shown() const { return parked_ == nullptr && get() != nullptr; }
 
@@ -38,8 +38,7 @@ public:
 
 private:
     std::unique_ptr<eng::DisplayObject> parked_;
-    eng::DisplayObject* element_ = nullptr;
-    std::weak_ptr<char> life_;
+    eng::WeakRef<eng::DisplayObject> element_;
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@ animClienti::animClienti(eng::Engine& engine, VarClass& vars, eng::DisplayObject
     : eng::DisplayObject("animClienti"),
       vars_(vars),
       customer_(&customer),
-      customerLife_(customer.lifetime()),
       chosen_(chosenStation),
       wished_(wishedStation) {
     const eng::Point to = lobby::viewKeeping(lobby::stationHallPoint(chosen_), lobby::kZoomScale);
@@ -27,7 +26,7 @@ animClienti::animClienti(eng::Engine& engine, VarClass& vars, eng::DisplayObject
 }
 
 void animClienti::arrived() {
-    if (customerLife_.expired()) return;
+    if (customer_ == nullptr) return;
     const int look = customer_->visualState();
     vars_._statie = chosen_;
     StatieEvent e(chosen_ == wished_ ? CorectStatie : GresitStatie, chosen_, look);

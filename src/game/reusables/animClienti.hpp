@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/display/WeakRef.hpp"
 // One sending of a customer to a station: the view moves to the station (its hall point kept at
 // the screen centre, at scale 1.6) and, when it is there, the outcome is said with a bubbling
 // notification on this component, which its owner lobby hears:
@@ -45,8 +46,7 @@ private:
     void arrived();
 
     VarClass& vars_;
-    eng::DisplayObject* customer_;
-    std::weak_ptr<char> customerLife_;
+    eng::WeakRef<eng::DisplayObject> customer_;
     int chosen_;
     int wished_;
     eng::TaskToken tween_;

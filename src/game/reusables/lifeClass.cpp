@@ -212,8 +212,7 @@ lifeClass::lifeClass(eng::Engine& engine, VarClass& vars, eng::DisplayObject& ga
     : eng::Clip("popVieti", popVietiDef(engine.library()), &engine.library()),
       engine_(engine),
       vars_(vars),
-      gameRoot_(&gameRoot),
-      gameRootLife_(gameRoot.lifetime()) {
+      gameRoot_(&gameRoot) {
     if (vars_.saveDataObject != nullptr)
         setText(this, "txtVieti", std::to_string(readLifes(*vars_.saveDataObject)) + "/5");
     checkVideo();
@@ -276,7 +275,7 @@ void lifeClass::finishVideo() {
     // The failVideo that follows a finished video must find nobody listening.
     finishToken_.reset();
     failToken_.reset();
-    if (!gameRootLife_.expired()) refillLifes(vars_, *gameRoot_);
+    if (gameRoot_ != nullptr) refillLifes(vars_, *gameRoot_);
     close();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/display/WeakRef.hpp"
 // Hearts: spending one, the shared 1000 ms countdown that brings them back, the set-up from real
 // time when the lobby is entered from the cover, and the hearts pop-up `popVieti`.
 #include <memory>
@@ -90,8 +91,7 @@ private:
 
     eng::Engine& engine_;
     VarClass& vars_;
-    eng::DisplayObject* gameRoot_;
-    std::weak_ptr<char> gameRootLife_;
+    eng::WeakRef<eng::DisplayObject> gameRoot_;
     eng::TaskToken recheck_;
     eng::ListenerToken closeToken_;
     eng::ListenerToken watchToken_;

@@ -7,7 +7,7 @@
 namespace game {
 
 playSoundB::playSoundB(eng::Engine& engine, VarClass& vars, std::string music, eng::Clip& button)
-    : engine_(engine), vars_(vars), music_(std::move(music)), button_(&button), buttonLife_(button.lifetime()) {
+    : engine_(engine), vars_(vars), music_(std::move(music)), button_(&button) {
     playFromStart();
     wrapper_.emplace(button, [this] { toggle(); }, false, false, this);
 }
@@ -20,7 +20,7 @@ playSoundB::~playSoundB() {
 void playSoundB::playFromStart() { channel_ = engine_.sound().play(music_, kRepeats); }
 
 void playSoundB::toggle() {
-    const bool buttonThere = !buttonLife_.expired();
+    const bool buttonThere = button_ != nullptr;
     if (playing_) {
         if (buttonThere) button_->gotoAndStop(2);
         playing_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/display/WeakRef.hpp"
 #include <optional>
 #include <string>
 
@@ -34,8 +35,7 @@ private:
     eng::Engine& engine_;
     VarClass& vars_;
     std::string music_;
-    eng::Clip* button_;
-    std::weak_ptr<char> buttonLife_;
+    eng::WeakRef<eng::Clip> button_;
     eng::ChannelId channel_;
     bool playing_ = true;
     double stoppedAt_ = 0;

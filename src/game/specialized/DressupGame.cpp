@@ -93,7 +93,6 @@ int DressupGame::nrTask() const {
 void DressupGame::build(eng::Clip* root) {
     root_ = root;
     if (root_ == nullptr || vars_.saveDataObject == nullptr || built_) return;
-    rootLife_ = root_->lifetime();
     built_ = true;
     eng::Record& rec = *vars_.saveDataObject;
     const bool returning = vars_._finLevel;
@@ -102,7 +101,7 @@ void DressupGame::build(eng::Clip* root) {
     if (returning) returnFromLevel();
     // 2.
     vars_._modul = "main";
-    if (!vars_._nameLog.empty()) setText(root_, "txtNume", vars_._nameLog);
+    if (!vars_._nameLog.empty()) setText(root_.get(), "txtNume", vars_._nameLog);
     // 3. A new order of looks for this display.
     suffleArray(vars_._arrOrdineClienti, engine_.random());
     // 4.
@@ -112,7 +111,6 @@ void DressupGame::build(eng::Clip* root) {
     hide(vars_._mcTask);
     // 5-6.
     view_ = root_->childByName("lobbyMc");
-    if (view_ != nullptr) viewLife_ = view_->lifetime();
     hideHelpers();
     collectHall();
     // 7. Hearts and progress are complete before the hearts and the bar are shown.

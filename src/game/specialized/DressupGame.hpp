@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/display/WeakRef.hpp"
 // The lobby controller: it builds the hall from the shared state and the save record, pans the
 // view, runs the customers' arrivals, the choosing pop-up and the sending to a station, and the
 // hearts display. A new controller comes with every entry into the lobby; what must carry over
@@ -127,19 +128,17 @@ private:
         eng::Clip* task = nullptr;
         eng::Clip* taskComplet = nullptr;
     } shared_;
-    [[nodiscard]] bool rootAlive() const { return root_ != nullptr && !rootLife_.expired(); }
+    [[nodiscard]] bool rootAlive() const { return root_ != nullptr; }
     // A controller whose display has gone does nothing more.
-    [[nodiscard]] bool hallAlive() const { return view_ != nullptr && !viewLife_.expired(); }
+    [[nodiscard]] bool hallAlive() const { return view_ != nullptr; }
 
     eng::Engine& engine_;
     VarClass& vars_;
     bool built_ = false;
 
     // The module root (the controller's parent) and the hall view `lobbyMc`.
-    eng::Clip* root_ = nullptr;
-    std::weak_ptr<char> rootLife_;
-    eng::DisplayObject* view_ = nullptr;
-    std::weak_ptr<char> viewLife_;
+    eng::WeakRef<eng::Clip> root_;
+    eng::WeakRef<eng::DisplayObject> view_;
 
     std::array<eng::Clip*, kStations> places_{};
     std::array<eng::Clip*, kSeats> seats_{};
@@ -184,10 +183,8 @@ private:
     // The HUD buttons wrapped with ButtonClass (their listeners live on the elements).
     std::vector<std::pair<eng::Clip*, std::weak_ptr<char>>> wrapped_;
 
-    eng::Clip* popChoose_ = nullptr;
-    std::weak_ptr<char> popChooseLife_;
-    lifeClass* popLife_ = nullptr;
-    std::weak_ptr<char> popLifeLife_;
+    eng::WeakRef<eng::Clip> popChoose_;
+    eng::WeakRef<lifeClass> popLife_;
     animClienti* anim_ = nullptr;
 };
 

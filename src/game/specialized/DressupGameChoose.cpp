@@ -43,7 +43,6 @@ void DressupGame::openChoose() {
     auto pop = library.create(library.has("popUpChoose") ? "popUpChoose" : "PopUpChoose", "popUpChoose");
     pop->setPosition(kPopUpAt.x, kPopUpAt.y);
     popChoose_ = pop.get();
-    popChooseLife_ = pop->lifetime();
     root_->addChild(std::move(pop));
     _bolPopChoose = true;
     if (auto* face = popChoose_->child<eng::Clip>("mcFete")) face->gotoAndStop(vars_._arrOrdineClientiScaun[at]);
@@ -60,7 +59,7 @@ void DressupGame::openChoose() {
 
 void DressupGame::armChoose() {
     chooseTokens_.clear();
-    if (popChooseLife_.expired()) return;
+    if (popChoose_ == nullptr) return;
     auto* sag = popChoose_->child<eng::Clip>("mcSag");
     auto* x = popChoose_->childByName("btX");
     // The tutorial's pop-up cannot be closed; a close button that does nothing would mislead.
@@ -95,8 +94,8 @@ void DressupGame::disarmChoose() { chooseTokens_.clear(); }
 void DressupGame::closeChoose() {
     soundButton();
     disarmChoose();
-    if (!popChooseLife_.expired()) engine_.stage().removeAndDispose(*popChoose_);
-    popChoose_ = nullptr;
+    if (popChoose_ != nullptr) engine_.stage().removeAndDispose(*popChoose_);
+    popChoose_.reset();
     _bolPopChoose = false;
     const auto at = static_cast<std::size_t>(chosenSeat_);
     if (chosenSeat_ >= 0 && seats_[at] != nullptr) fadeTo(seats_[at]->childByName("bula"), 0);
@@ -122,8 +121,8 @@ void DressupGame::chooseStation(int station) {
 
 void DressupGame::sendCustomer(int station) {
     // 1.
-    if (!popChooseLife_.expired()) engine_.stage().removeAndDispose(*popChoose_);
-    popChoose_ = nullptr;
+    if (popChoose_ != nullptr) engine_.stage().removeAndDispose(*popChoose_);
+    popChoose_.reset();
     _bolPopChoose = false;
     disableLobby();
     _bolStatie = true;

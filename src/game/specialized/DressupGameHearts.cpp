@@ -8,7 +8,7 @@
 
 namespace game {
 
-bool DressupGame::popLifeOpen() const { return popLife_ != nullptr && !popLifeLife_.expired(); }
+bool DressupGame::popLifeOpen() const { return popLife_ != nullptr; }
 
 void DressupGame::armVieti() {
     auto* vieti = rootClip("mcVieti");
@@ -23,7 +23,6 @@ void DressupGame::popUpVieti() {
     if (auto* vieti = rootClip("mcVieti")) vieti->buttonMode = false;
     auto pop = std::make_unique<lifeClass>(engine_, vars_, *root_);
     popLife_ = pop.get();
-    popLifeLife_ = pop->lifetime();
     root_->addChild(std::move(pop));
     // Other pop-ups say closePop too; only this one's matters here.
     lifeClose_ = popLife_->on(lifeClass::ClosePop, [this](eng::Event&) { closePopLife(); });
@@ -34,7 +33,7 @@ void DressupGame::closePopLife() {
     soundButton();
     lifeClose_.reset();
     if (popLifeOpen()) engine_.stage().removeAndDispose(*popLife_);
-    popLife_ = nullptr;
+    popLife_.reset();
     // mcVieti reacts again, if the lobby's controls are on at all.
     if (enabled() && !tutorial()) armVieti();
 }
