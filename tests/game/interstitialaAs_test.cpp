@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "FakeWeb.hpp"
+
 #include <SDL.h>
 #include <stdlib.h>
 
@@ -29,67 +31,12 @@ const std::string kOwnId = "air.com.boutiquehall.game";
 const std::string kOtherId = "air.com.boutiquehall.tiaratower";
 const std::string kStoreLink = "https://play.google.com/store/apps/details?id=com.boutiquehall.tiaratower";
 
-// Answers only when the test says so, and even to a cancelled load, as a careless loader
-// might: the interstitial's own guard against late answers is what is tested.
-class FakeWeb final : public eng::WebLoader {
-public:
-    struct Load {
-        std::string url;
-        eng::WebKind kind;
-        Done done;
-        bool cancelled = false;
-    };
-
-    eng::RequestId load(const std::string& url, eng::WebKind kind, Done done) override {
-        loads.push_back({url, kind, std::move(done)});
-        return {loads.size()};
-    }
-    void cancel(eng::RequestId r) override {
-        if (r.value >= 1 && r.value <= loads.size()) loads[r.value - 1].cancelled = true;
-    }
-    void poll() override {
-        auto due = std::move(queued_);
-        queued_.clear();
-        // As the real loaders promise: a cancelled load is never answered.
-        for (auto& [index, result] : due)
-            if (loads[index].done && !loads[index].cancelled)
-                std::exchange(loads[index].done, nullptr)(std::move(result));
-    }
-    [[nodiscard]] std::size_t pending() const override { return 0; }
-
-    void answer(const std::string& url, eng::WebResult result) {
-        for (std::size_t i = loads.size(); i-- > 0;)
-            if (loads[i].url == url) {
-                queued_.emplace_back(i, std::move(result));
-                return;
-            }
-        ADD_FAILURE() << "no load of " << url;
-    }
-    void answerText(std::string text) {
-        eng::WebResult r;
-        r.ok = true;
-        r.text = std::move(text);
-        answer(kRuleUrl, std::move(r));
-    }
-    void answerPicture(int w, int h = 0) {
-        eng::WebResult r;
-        r.ok = true;
-        const int ph = h > 0 ? h : w;
-        r.picture = eng::Image{w, ph, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * ph * 4, 255)};
-        answer(kPictureUrl, std::move(r));
-    }
-    void failLoad(const std::string& url) { answer(url, eng::WebResult{}); }
-
-    [[nodiscard]] const Load* find(const std::string& url) const {
-        for (const auto& l : loads)
-            if (l.url == url) return &l;
-        return nullptr;
-    }
-
-    std::vector<Load> loads;
-
-private:
-    std::vector<std::pair<std::size_t, eng::WebResult>> queued_;
+// The rule and the picture each have their one address.
+struct FakeWeb : game::testing::FakeWeb {
+    using game::testing::FakeWeb::answerPicture;
+    using game::testing::FakeWeb::answerText;
+    void answerText(std::string text) { answerText(kRuleUrl, std::move(text)); }
+    void answerPicture(int w, int h = 0) { answerPicture(kPictureUrl, w, h > 0 ? h : w); }
 };
 
 std::string ruleXml(const std::string& app, const std::string& appId, const std::string& link = kStoreLink) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/Engine.hpp"
+#include "FakeWeb.hpp"
 #include "engine/audio/HeadlessSoundService.hpp"
 #include "engine/display/Bitmap.hpp"
 #include "engine/display/TextField.hpp"
@@ -31,65 +32,11 @@ const std::vector<std::string> kShippedNames = {"Cupcake Corner", "Petal Parlour
 const std::string kListUrl = "https://promo.boutiquehall.example/moreGamesAndroid/vorn/moreGames.xml";
 const char* const kTiles[] = {"mc_0", "mc_1", "mc_2", "mc_3", "mc_4", "mcBanner"};
 
-// Answers only when the test says so. It delivers an answer even to a cancelled load, as a
-// careless loader might, so the module's own guard against late answers is what is tested.
-class FakeWeb final : public eng::WebLoader {
-public:
-    struct Load {
-        std::string url;
-        eng::WebKind kind;
-        Done done;
-        bool cancelled = false;
-    };
-
-    eng::RequestId load(const std::string& url, eng::WebKind kind, Done done) override {
-        loads.push_back({url, kind, std::move(done)});
-        return {loads.size()};
-    }
-    void cancel(eng::RequestId r) override {
-        if (r.value >= 1 && r.value <= loads.size()) loads[r.value - 1].cancelled = true;
-    }
-    void poll() override {
-        auto due = std::move(queued_);
-        queued_.clear();
-        for (auto& [index, result] : due)
-            if (loads[index].done) std::exchange(loads[index].done, nullptr)(std::move(result));
-    }
-    [[nodiscard]] std::size_t pending() const override { return 0; }
-
-    // Delivered on the next poll, to the latest load of that address.
-    void answer(const std::string& url, eng::WebResult result) {
-        for (std::size_t i = loads.size(); i-- > 0;)
-            if (loads[i].url == url) {
-                queued_.emplace_back(i, std::move(result));
-                return;
-            }
-        ADD_FAILURE() << "no load of " << url;
-    }
-    void answerText(const std::string& url, std::string text) {
-        eng::WebResult r;
-        r.ok = true;
-        r.text = std::move(text);
-        answer(url, std::move(r));
-    }
-    void answerPicture(const std::string& url, int side) {
-        eng::WebResult r;
-        r.ok = true;
-        r.picture = eng::Image{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 255)};
-        answer(url, std::move(r));
-    }
-    void failLoad(const std::string& url) { answer(url, eng::WebResult{}); }
-
-    [[nodiscard]] std::size_t countOf(const std::string& url) const {
-        std::size_t n = 0;
-        for (const auto& l : loads) n += l.url == url ? 1 : 0;
-        return n;
-    }
-
-    std::vector<Load> loads;
-
-private:
-    std::vector<std::pair<std::size_t, eng::WebResult>> queued_;
+// Answers even cancelled loads, so the module's own guard against late answers is tested.
+struct FakeWeb : game::testing::FakeWeb {
+    FakeWeb() : game::testing::FakeWeb(true) {}
+    using game::testing::FakeWeb::answerPicture;
+    void answerPicture(const std::string& url, int side) { answerPicture(url, side, side); }
 };
 
 struct Game {

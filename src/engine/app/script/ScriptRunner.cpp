@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/app/Engine.hpp"
-#include "engine/app/script/NodeInspect.hpp"
+#include "engine/app/script/NodeQuery.hpp"
 #include "engine/app/script/ScriptParser.hpp"
 #include "engine/audio/HeadlessSoundService.hpp"
 #include "engine/net/HeadlessWebLoader.hpp"

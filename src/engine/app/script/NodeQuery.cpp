@@ -1,4 +1,4 @@
-#include "engine/app/script/NodeInspect.hpp"
+#include "engine/app/script/NodeQuery.hpp"
 
 #include "engine/display/Stage.hpp"
 #include "engine/display/TextField.hpp"
