@@ -128,35 +128,28 @@ void describe(benchmark::State& state, const Lobby& l) {
     state.counters["hallX"] = l.hall->x();
 }
 
-void BM_LobbyFrame(benchmark::State& state) {
+// The same busy lobby, each frame either drawn (and compared with plain SDL) or only its
+// CPU work outside the blending measured.
+template <void (ScreenMeter::*Frame)()>
+void lobbyFrames(benchmark::State& state, bool drawn) {
     auto l = lobby(state);
     if (!l) return;
     ScreenMeter meter(*l->screen);
     meter.setHitPoints({l->grip, {512, 300}, {995, 88}, {150, 500}});
     for (auto _ : state) {
         l->drag();
-        meter.frame();
+        (meter.*Frame)();
     }
     meter.report(state);
     describe(state, *l);
-    state.counters["ratio_budget"] = bench::kDrawRatioBudget;
+    if (drawn) state.counters["ratio_budget"] = bench::kDrawRatioBudget;
     state.counters["budget_ms"] = bench::kCpuBudgetMs;
 }
+
+void BM_LobbyFrame(benchmark::State& state) { lobbyFrames<&ScreenMeter::frame>(state, true); }
 BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(330);
 
-void BM_LobbyFrameCpu(benchmark::State& state) {
-    auto l = lobby(state);
-    if (!l) return;
-    ScreenMeter meter(*l->screen);
-    meter.setHitPoints({l->grip, {512, 300}, {995, 88}, {150, 500}});
-    for (auto _ : state) {
-        l->drag();
-        meter.cpuFrame();
-    }
-    meter.report(state);
-    describe(state, *l);
-    state.counters["budget_ms"] = bench::kCpuBudgetMs;
-}
+void BM_LobbyFrameCpu(benchmark::State& state) { lobbyFrames<&ScreenMeter::cpuFrame>(state, false); }
 BENCHMARK(BM_LobbyFrameCpu)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // A seated customer is tapped and sent to the station she wishes for; the hall zooms to 1.6
