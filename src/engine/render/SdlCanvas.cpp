@@ -98,13 +98,36 @@ void SdlCanvas::drawTexture(SDL_Texture* tex, const Rect& local, const Affine& m
     }
     SDL_SetTextureAlphaMod(tex, 255);
     const Colour white{255, 255, 255, 255};
-    const SDL_Vertex v[4] = {
-        vertex(m.apply({local.x, local.y}), white, alpha, 0, 0),
-        vertex(m.apply({local.right(), local.y}), white, alpha, 1, 0),
-        vertex(m.apply({local.right(), local.bottom()}), white, alpha, 1, 1),
-        vertex(m.apply({local.x, local.bottom()}), white, alpha, 0, 1)};
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_.get(), tex, v, 4, idx, 6);
+    // SDL's software renderer mis-draws, and can crash on, large textured triangles that
+    // reach past the output: a turned picture is drawn as a grid of small cells, and cells
+    // wholly off the output are skipped.
+    constexpr double kCellPixels = 128;
+    const Rect onScreen = m.mapRect(local);
+    const int cols = std::max(1, static_cast<int>(std::ceil(onScreen.w / kCellPixels)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(onScreen.h / kCellPixels)));
+    const Rect output{0, 0, static_cast<double>(outW_), static_cast<double>(outH_)};
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    v.reserve(static_cast<std::size_t>(cols * rows * 4));
+    idx.reserve(static_cast<std::size_t>(cols * rows * 6));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const double u0 = static_cast<double>(c) / cols, u1 = static_cast<double>(c + 1) / cols;
+            const double v0 = static_cast<double>(r) / rows, v1 = static_cast<double>(r + 1) / rows;
+            const Rect cell{local.x + local.w * u0, local.y + local.h * v0, local.w * (u1 - u0),
+                            local.h * (v1 - v0)};
+            if (!m.mapRect(cell).intersects(output)) continue;
+            const int base = static_cast<int>(v.size());
+            v.push_back(vertex(m.apply({cell.x, cell.y}), white, alpha, static_cast<float>(u0), static_cast<float>(v0)));
+            v.push_back(vertex(m.apply({cell.right(), cell.y}), white, alpha, static_cast<float>(u1), static_cast<float>(v0)));
+            v.push_back(vertex(m.apply({cell.right(), cell.bottom()}), white, alpha, static_cast<float>(u1), static_cast<float>(v1)));
+            v.push_back(vertex(m.apply({cell.x, cell.bottom()}), white, alpha, static_cast<float>(u0), static_cast<float>(v1)));
+            for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+        }
+    }
+    if (v.empty()) return;
+    SDL_RenderGeometry(renderer_.get(), tex, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
 }
 
 void SdlCanvas::drawArt(const std::filesystem::path& file, const Rect& local, const Affine& m,

@@ -13,6 +13,7 @@
 #include "game/reusables/ads/AdsClass.hpp"
 #include "game/reusables/lifeClass.hpp"
 #include "game/reusables/suffleArrayClass.hpp"
+#include "game/specialized/DressupGameRules.hpp"
 
 namespace game {
 
@@ -139,11 +140,8 @@ void DressupGame::build(eng::Clip* root) {
         timp->setVisible(true);
 
     if (returning) {
-        // 17. The return sequence (payment, XP, interstitial) comes with serving. Until then
-        // the lobby goes on as after a paid customer, so a return never leaves it frozen.
-        vars_._finLevel = false;
-        enableLobby();
-        goClient();
+        // 17. The lobby stays disabled until the reward's XP display has settled.
+        returnSequence();
     } else {
         enterFromCover(rec);
     }
@@ -189,7 +187,8 @@ void DressupGame::showXpBar(const eng::Record& rec) {
     auto* bar = rootClip("mcBar");
     if (bar == nullptr) return;
     const int xp = readInt(rec, "xp");
-    bar->gotoAndStop(std::max(1, xp));
+    // The bar has a state for every XP from 0 to 100.
+    bar->gotoAndStop(std::clamp(xp, 0, lobby::kXpPerLevel) + 1);
     setText(bar, "txtProcent", std::to_string(xp) + " / 100");
     setText(bar, "txtLevel", std::to_string(readInt(rec, "level")));
 }

@@ -28,6 +28,7 @@ namespace game {
 
 class VarClass;
 class animClienti;
+class interstitialaAs;
 class lifeClass;
 struct StatieEvent;
 
@@ -55,6 +56,9 @@ public:
     [[nodiscard]] bool arrivalPending() const { return _timpClient.active(); }
     [[nodiscard]] bool pulsing() const { return pulse_.active(); }
     [[nodiscard]] const std::vector<int>& unlockedStations() const { return unlocked_; }
+    [[nodiscard]] int bani() const { return _bani; }
+    [[nodiscard]] bool waitingForInterstitial() const { return interClose_.active(); }
+    [[nodiscard]] bool barFilling() const { return barFill_.active(); }
 
 private:
     // --- set-up (DressupGame.cpp) ---------------------------------------------------------
@@ -113,6 +117,27 @@ private:
     void closePopLife();
     void armVieti();
     [[nodiscard]] bool popLifeOpen() const;
+
+    // --- back from a station level, XP and level-up (DressupGameReturn.cpp) ----------------
+    void returnSequence();
+    void interstitialStep();
+    void closeInterstitial();
+    void payReward();
+    void showTaskOrHideBubble();
+    void seatNewCustomers();
+    void reiaGame();
+    void setTask();
+    void verifyCompletTask();
+    void animXPPuncte();
+    void finalAnimPunctaj();
+    void verifFrameBar();
+    void levelUP();
+    void animLevel1Up();
+    void animLevel2Up();
+    void finalAnimLevelUp();
+    void reenableAfterXp();
+    void openPromo();
+    void closePromo();
 
     // --- sounds ---------------------------------------------------------------------------
     void soundActiune(const std::string& name) { action_.play(name); }
@@ -182,6 +207,21 @@ private:
     eng::ListenerToken gresit_;
     // The HUD buttons wrapped with ButtonClass (their listeners live on the elements).
     std::vector<std::pair<eng::Clip*, std::weak_ptr<char>>> wrapped_;
+
+    // The reward of the customer served last in this display, and the XP being shown.
+    int _bani = 0;
+    int _valXP = 0;
+    eng::WeakRef<eng::Clip> iconFete_;
+    eng::WeakRef<eng::Clip> waitFer_;
+    eng::WeakRef<eng::Clip> animXP_;
+    eng::WeakRef<eng::Clip> animLevelUp_;
+    eng::WeakRef<interstitialaAs> promo_;
+    eng::ListenerToken interClose_;
+    eng::ListenerToken xpDone_;
+    std::vector<eng::ListenerToken> levelUpTokens_;
+    std::vector<eng::ListenerToken> promoTokens_;
+    eng::TaskToken barFill_;
+    eng::TaskToken missingArt_;
 
     eng::WeakRef<eng::Clip> popChoose_;
     eng::WeakRef<lifeClass> popLife_;

@@ -1,7 +1,9 @@
 #include "game/specialized/DressupGameRules.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Random.hpp"
 #include "game/reusables/suffleArrayClass.hpp"
@@ -77,6 +79,53 @@ eng::Point stationHallPoint(int station) {
 
 eng::Point viewKeeping(eng::Point hall, double scale) {
     return {kStageW / 2 - scale * hall.x, kStageH / 2 - scale * hall.y};
+}
+
+Mood moodFromGrade(double mean) {
+    if (mean < 3) return Mood::Sad;
+    if (mean < 3.5) return Mood::Meh;
+    return Mood::Happy;
+}
+
+Mood moodFromDraw(double u) {
+    const int r = roundHalfUp(u * 100);
+    if (r < 16) return Mood::Sad;
+    if (r < 41) return Mood::Meh;
+    return Mood::Happy;
+}
+
+std::optional<double> gradeOf(const nlohmann::json& v) {
+    if (v.is_number()) return v.get<double>();
+    if (!v.is_string()) return std::nullopt;
+    const auto& text = v.get_ref<const std::string&>();
+    double out = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(out)) return std::nullopt;
+    return out;
+}
+
+int rewardCoins(int stationLevel, Mood mood) {
+    static constexpr std::array<std::array<int, 3>, 5> kCoins{{
+        {80, 50, 20}, {100, 60, 30}, {110, 70, 30}, {120, 80, 40}, {130, 100, 60}}};
+    const auto row = static_cast<std::size_t>(std::clamp(stationLevel, 1, 5) - 1);
+    return kCoins[row][static_cast<std::size_t>(mood) - 1];
+}
+
+int rewardXp(Mood mood) {
+    switch (mood) {
+        case Mood::Happy: return 6;
+        case Mood::Meh: return 3;
+        case Mood::Sad: return 2;
+    }
+    return 0;
+}
+
+bool taskCountsStation(std::string_view tipTask, int station) {
+    static constexpr std::array<std::string_view, 5> kKinds{"Dressup", "Shoes", "Watches", "Jewelry",
+                                                            "Wedding"};
+    if (station < 0 || station >= static_cast<int>(kKinds.size())) return false;
+    const std::string one = std::string(kKinds[static_cast<std::size_t>(station)]) + " Customer";
+    return tipTask == one || tipTask == one + "s";
 }
 
 }  // namespace game::lobby

@@ -4,6 +4,9 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Geometry.hpp"
 
@@ -52,5 +55,23 @@ inline constexpr double kWrongStationMs = 3000;
 [[nodiscard]] eng::Point stationHallPoint(int station);
 // The view position that keeps `hall` at the screen centre at `scale`.
 [[nodiscard]] eng::Point viewKeeping(eng::Point hall, double scale);
+
+// A served customer's mood, numbered as the mood icon's states.
+enum class Mood { Happy = 1, Meh = 2, Sad = 3 };
+
+// The mean grade of a graded station: below 3 sad, below 3.5 meh.
+[[nodiscard]] Mood moodFromGrade(double mean);
+// The ungraded stations' mood from one uniform draw: r = round(u * 100), below 16 sad, below 41
+// meh.
+[[nodiscard]] Mood moodFromDraw(double u);
+// A grade as a level writes it, a number or its text ("4.7"); nothing when it is neither.
+[[nodiscard]] std::optional<double> gradeOf(const nlohmann::json& v);
+// The coins of a reward at a station of level 1-5 (held within that range).
+[[nodiscard]] int rewardCoins(int stationLevel, Mood mood);
+[[nodiscard]] int rewardXp(Mood mood);
+// Whether a task type counts customers served at `station` ("Dressup Customer(s)", ...).
+[[nodiscard]] bool taskCountsStation(std::string_view tipTask, int station);
+
+inline constexpr int kXpPerLevel = 100;
 
 }  // namespace game::lobby

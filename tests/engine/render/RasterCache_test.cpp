@@ -39,3 +39,24 @@ TEST(RasterCache, APictureSeenForTheFirstTimeIsRasterisedAtOnce) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// A big picture turned and enlarged past the edges of the output once crashed SDL's software
+// renderer inside one huge textured triangle.
+TEST(SdlCanvas, ABigTurnedPictureReachingPastTheEdgesDrawsWhole) {
+    auto canvas = SdlCanvas::offscreen(1024, 600);
+    ASSERT_TRUE(canvas);
+    canvas->beginFrame(Colour{0, 0, 0, 255});
+    const Affine m = Affine::fromTransform(512, 300, 9.0, 9.0, 12) * Affine{1, 0, 0, 1, -60, -60};
+    canvas->drawArt(kStar, {0, 0, 120, 120}, m, 1.0);
+    const Image shot = canvas->readPixels();
+    // The star's gold middle covers the centre of the output.
+    const auto centre = shot.pixelAt(512, 300);
+    EXPECT_GT(centre.r, 150);
+    EXPECT_GT(centre.g, 100);
+}
+
+}  // namespace
+}  // namespace eng
