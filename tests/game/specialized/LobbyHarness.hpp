@@ -81,6 +81,16 @@ inline json lobbyFixture() {
     for (int i = 0; i < 5; ++i) choose.push_back(child("mcS_" + std::to_string(i), "TState5", -200 + 100 * i, 0));
     s["popUpChoose"] = {{"frames", json::array({{{"children", choose}}})}};
     s["popVieti"] = {{"frames", json::array({{{"children", json::array({child("btX", "TState5"), child("btWatch", "TState5"), child("mcRefill", "TState5"), text("txtVieti")})}}})}};
+    // What a return from a station level shows: the mood icon, the wait window, and the XP and
+    // level-up timelines with their notifications on their own frames.
+    s["iconFete"] = states(3);
+    s["wait_fer"] = states(1);
+    s["animXP"] = {{"frames", json::array({json::object(), json::object(), json::object(),
+                                           {{"signal", "finalAnimPunctaj"}, {"stop", true}}})}};
+    const json lvText = json::array({text("txtLevel")});
+    s["animLevelUp"] = {{"frames", json::array({{{"children", lvText}}, {{"children", lvText}, {"signal", "level1"}},
+                                                {{"children", lvText}}, {{"children", lvText}, {"signal", "level2"}},
+                                                {{"children", lvText}, {"signal", "finalAnim"}, {"stop", true}}})}};
     return {{"symbols", s}};
 }
 
