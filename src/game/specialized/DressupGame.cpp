@@ -58,6 +58,8 @@ DressupGame::~DressupGame() {
     // The HUD buttons outlive the controller; what they would call must go with it.
     for (auto& [element, life] : wrapped_)
         if (!life.expired()) ButtonClass::removeAll(*element, this);
+    // A wait screen this lobby put up over the root goes with it.
+    if (rootAlive() && waitFer_ != nullptr) engine_.stage().removeAndDispose(*waitFer_);
     // The shared state must not keep pointing into a hall that is going: the next lobby
     // (or level) sets its own.
     vars_._arrStatiiLobby.clear();

@@ -175,6 +175,25 @@ TEST(LobbyReturn, EverySecondServedCustomerWaitsBehindTheInterstitial) {
     EXPECT_EQ(service.shown, 1);
 }
 
+TEST(LobbyReturn, ALobbyTornDownBehindTheInterstitialTakesItsWaitScreenWithIt) {
+    FakeAds service;
+    LobbyHarness h(servedRecord());
+    h.ads = std::make_unique<AdsClass>(service, h.engine->time(), h.vars->_videoBol);
+    h.vars->adsEv = h.ads.get();
+    for (int served = 1; served <= 2; ++served) {
+        leaveLevel(h, 0);
+        rebuild(h);
+        if (served == 1) h.run(kAnimsMs);
+    }
+    ASSERT_NE(h.root->childByName("wait_fer"), nullptr);
+    h.engine->stage().removeAndDispose(*h.lobby);
+    h.lobby = nullptr;
+    h.frame();
+    EXPECT_EQ(h.root->childByName("wait_fer"), nullptr);
+    service.close();  // the late close reaches no one
+    h.run(500);
+}
+
 TEST(LobbyReturn, WithNoAdReadyTheSecondCustomerIsPaidOnTheNextFrame) {
     LobbyHarness h(servedRecord());  // the house ads have nothing loaded yet
     h.vars->_nrCliente = 1;
