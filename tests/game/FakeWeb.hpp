@@ -82,3 +82,47 @@ private:
 };
 
 }  // namespace game::testing
+
+#include <filesystem>
+#include <memory>
+
+#include <stdlib.h>
+
+#include "engine/app/Engine.hpp"
+#include "engine/audio/HeadlessSoundService.hpp"
+
+namespace game::testing {
+
+// One engine on the real art, the given fake network and a hand-driven clock, in a data
+// folder of its own that goes with it.
+template <class Web>
+struct WebEngine {
+    explicit WebEngine(const char* folderName) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (std::string(folderName) + "_XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) != nullptr) dataDir = pattern;
+        eng::Engine::Services services;
+        services.sound = std::make_unique<eng::HeadlessSoundService>(BOUTIQUE_ASSET_DIR);
+        auto fake = std::make_unique<Web>();
+        web = fake.get();
+        services.web = std::move(fake);
+        engine = std::make_unique<eng::Engine>(BOUTIQUE_ASSET_DIR, dataDir, std::move(services), 1);
+    }
+    ~WebEngine() {
+        engine.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    WebEngine(const WebEngine&) = delete;
+    WebEngine& operator=(const WebEngine&) = delete;
+
+    void run(double ms) {
+        for (double t = 0; t < ms; t += eng::Stage::kFrameMs) engine->step(eng::Stage::kFrameMs);
+    }
+
+    std::filesystem::path dataDir;
+    Web* web = nullptr;
+    std::unique_ptr<eng::Engine> engine;
+};
+
+}  // namespace game::testing

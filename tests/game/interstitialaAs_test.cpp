@@ -46,31 +46,14 @@ std::string ruleXml(const std::string& app, const std::string& appId, const std:
 
 // One engine on the real art, a fake network and the hand-driven clock, with the
 // interstitial on the stage and every notification it sends written down.
-struct Harness {
-    Harness() {
-        std::string pattern = (fs::temp_directory_path() / "interstitial_test_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) dataDir = pattern;
-        eng::Engine::Services services;
-        services.sound = std::make_unique<eng::HeadlessSoundService>(BOUTIQUE_ASSET_DIR);
-        auto fake = std::make_unique<FakeWeb>();
-        web = fake.get();
-        services.web = std::move(fake);
-        engine = std::make_unique<eng::Engine>(BOUTIQUE_ASSET_DIR, dataDir, std::move(services), 1);
+struct Harness : game::testing::WebEngine<FakeWeb> {
+    Harness() : WebEngine("interstitial_test") {
         promo = &engine->stage().add(std::make_unique<interstitialaAs>(*engine, kOwnId));
         for (const char* name : {"TRUE", "FALSE", "EXIT"})
             engine->stage().listen(name, [this](eng::Event& e) {
                 notes.push_back(e.type);
                 EXPECT_EQ(e.target, promo);
             }, &notes);
-    }
-    ~Harness() {
-        engine.reset();
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
-    }
-
-    void run(double ms) {
-        for (double t = 0; t < ms; t += eng::Stage::kFrameMs) engine->step(eng::Stage::kFrameMs);
     }
     eng::DisplayObject& part(const char* name) const {
         auto* p = promo->childByName("mcInterstitial")->childByName(name);
@@ -97,9 +80,6 @@ struct Harness {
     }
     std::optional<std::string> opened() const { return engine->platform().opened(); }
 
-    fs::path dataDir;
-    FakeWeb* web = nullptr;
-    std::unique_ptr<eng::Engine> engine;
     interstitialaAs* promo = nullptr;
     Notes notes;
 };

@@ -65,26 +65,9 @@ std::vector<Game> remoteGames() {
 }
 
 // One engine on the real art, a fake network and the hand-driven clock.
-struct Harness {
-    Harness() {
-        std::string pattern = (fs::temp_directory_path() / "moregames_test_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) dataDir = pattern;
-        eng::Engine::Services services;
-        services.sound = std::make_unique<eng::HeadlessSoundService>(BOUTIQUE_ASSET_DIR);
-        auto fake = std::make_unique<FakeWeb>();
-        web = fake.get();
-        services.web = std::move(fake);
-        engine = std::make_unique<eng::Engine>(BOUTIQUE_ASSET_DIR, dataDir, std::move(services), 1);
+struct Harness : game::testing::WebEngine<FakeWeb> {
+    Harness() : WebEngine("moregames_test") {
         module = &engine->stage().add(std::make_unique<moregamesVornAs>(*engine));
-    }
-    ~Harness() {
-        engine.reset();
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
-    }
-
-    void run(double ms) {
-        for (double t = 0; t < ms; t += eng::Stage::kFrameMs) engine->step(eng::Stage::kFrameMs);
     }
     eng::DisplayObject& tile(std::size_t i) const {
         auto* t = module->childByName("mcMoreGames")->childByName(kTiles[i]);
@@ -107,9 +90,6 @@ struct Harness {
     }
     std::optional<std::string> opened() const { return engine->platform().opened(); }
 
-    fs::path dataDir;
-    FakeWeb* web = nullptr;
-    std::unique_ptr<eng::Engine> engine;
     moregamesVornAs* module = nullptr;
 };
 

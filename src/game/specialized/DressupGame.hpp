@@ -225,7 +225,7 @@ private:
 
     eng::WeakRef<eng::Clip> popChoose_;
     eng::WeakRef<lifeClass> popLife_;
-    animClienti* anim_ = nullptr;
+    eng::WeakRef<animClienti> anim_;
 };
 
 }  // namespace game
