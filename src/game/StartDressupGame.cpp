@@ -9,15 +9,8 @@
 
 namespace game {
 
-namespace {
-const eng::SymbolDef* layoutOf(eng::Library& library) {
-    const eng::SymbolDef* def = library.find("StartDressupGame");
-    return def != nullptr ? def : &library.empty();
-}
-}  // namespace
-
 StartDressupGame::StartDressupGame(eng::Engine& engine, VarClass& vars)
-    : eng::Clip("game", layoutOf(engine.library()), &engine.library()),
+    : eng::Clip("game", engine.library().definition("StartDressupGame"), &engine.library()),
       engine_(engine),
       vars_(vars),
       soundButton_(engine, vars) {

@@ -187,6 +187,13 @@ std::unique_ptr<Clip> Library::create(std::string_view symbol, std::string name)
     return clip;
 }
 
+const SymbolDef* Library::definition(std::string_view symbol) {
+    if (const SymbolDef* def = find(symbol)) return def;
+    if (reportedMissing_.insert(std::string(symbol)).second)
+        std::cerr << "boutique: no library symbol \"" << symbol << "\"; using an empty element\n";
+    return &empty_;
+}
+
 std::vector<std::string> Library::symbols() const {
     std::vector<std::string> out;
     for (const auto& [n, s] : symbols_) out.push_back(n);

@@ -28,6 +28,9 @@ public:
     // A missing symbol gives an empty element and one line on standard error, never a crash.
     [[nodiscard]] std::unique_ptr<Clip> create(std::string_view symbol, std::string name = {});
     [[nodiscard]] const SymbolDef* find(std::string_view symbol) const;
+    // For a game class that is itself a library element: the symbol's definition, or the
+    // empty one (said once on standard error) when the art lacks it.
+    [[nodiscard]] const SymbolDef* definition(std::string_view symbol);
     [[nodiscard]] bool has(std::string_view symbol) const { return find(symbol) != nullptr; }
     [[nodiscard]] std::vector<std::string> symbols() const;
 

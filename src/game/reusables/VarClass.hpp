@@ -98,7 +98,7 @@ public:
     std::vector<nlohmann::json> _arrNote;    // the notes as the levels write them: text or number
     int _nrCliente = 0;
     bool _bolTask = false;
-    std::array<std::array<int, 6>, 2> _arrElemDressup{};
+    std::array<std::array<int, 7>, 2> _arrElemDressup{};  // worn (0/1) and item per category
     std::array<int, 5> _arrElemShoes{};
     std::vector<int> _arrElemWatches;
     std::array<std::vector<int>, 3> _arrElemJewelry{{{0, 0, 0}, {0, 0, 0}, {0, 0}}};

@@ -197,19 +197,8 @@ void refillLifes(VarClass& vars, eng::DisplayObject& gameRoot) {
 
 // --- the pop-up --------------------------------------------------------------------------------
 
-namespace {
-const eng::SymbolDef* popVietiDef(eng::Library& library) {
-    const eng::SymbolDef* def = library.find("popVieti");
-    if (def == nullptr) {
-        (void)library.create("popVieti");  // says once on standard error that the art lacks it
-        return &library.empty();
-    }
-    return def;
-}
-}  // namespace
-
 lifeClass::lifeClass(eng::Engine& engine, VarClass& vars, eng::DisplayObject& gameRoot)
-    : eng::Clip("popVieti", popVietiDef(engine.library()), &engine.library()),
+    : eng::Clip("popVieti", engine.library().definition("popVieti"), &engine.library()),
       engine_(engine),
       vars_(vars),
       gameRoot_(&gameRoot) {

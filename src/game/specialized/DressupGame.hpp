@@ -112,6 +112,10 @@ private:
     void onGresitStatie(StatieEvent& e);
     void backHome();
 
+    // --- launching a station level (DressupGameLaunch.cpp) --------------------------------
+    void launchStation(int station, int look);
+    void enterLevel(int station, int look);
+
     // --- hearts (DressupGameHearts.cpp) ---------------------------------------------------
     void popUpVieti();
     void closePopLife();
@@ -196,6 +200,7 @@ private:
     eng::TaskToken arrivalStep_;
     eng::TaskToken pulse_;
     eng::TaskToken wrongTimer_;
+    eng::TaskToken launch_;
 
     std::vector<eng::ListenerToken> viewTokens_;
     std::vector<eng::ListenerToken> controlTokens_;

@@ -169,11 +169,6 @@ void DressupGame::sendCustomer(int station) {
     addChild(std::move(anim));
 }
 
-void DressupGame::onCorectStatie(StatieEvent& e) {
-    // The station level is launched by serving; the hall waits, disabled, on the zoomed view.
-    vars_._statie = e.statie;
-}
-
 void DressupGame::onGresitStatie(StatieEvent& e) {
     disableLobby();
     client_.stop();

@@ -12,11 +12,6 @@ namespace game {
 
 namespace {
 
-const eng::SymbolDef* layoutOf(eng::Library& library) {
-    const eng::SymbolDef* def = library.find("introClass");
-    return def != nullptr ? def : &library.empty();
-}
-
 // Every transition of the intro is worded the same way: half a second, 50 × 50 cells, linear.
 eng::DissolveParams introDissolve(bool in) {
     eng::DissolveParams def;
@@ -34,7 +29,7 @@ std::string choiceName(int k) { return "bt_" + std::to_string(k); }
 }  // namespace
 
 introClass::introClass(eng::Engine& engine, std::filesystem::path videoFile)
-    : eng::Clip("intro", layoutOf(engine.library()), &engine.library()),
+    : eng::Clip("intro", engine.library().definition("introClass"), &engine.library()),
       engine_(engine),
       videoFile_(std::move(videoFile)) {
     mcVideo_ = childByName("mcVideo");

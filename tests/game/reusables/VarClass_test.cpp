@@ -79,7 +79,7 @@ TEST_F(VarClassTest, StartsFromTheInitialValues) {
         {"_statie", 0},               {"levelGame", nullptr},
         {"_finLevel", false},         {"_arrNote", json::array()},
         {"_nrCliente", 0},            {"_bolTask", false},
-        {"_arrElemDressup", {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}}},
+        {"_arrElemDressup", {{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}},
         {"_arrElemShoes", seats5},    {"_arrElemWatches", json::array()},
         {"_arrElemJewelry", {{0, 0, 0}, {0, 0, 0}, {0, 0}}},
         {"_rochieWedding", 0},        {"_gameSelect", nullptr},

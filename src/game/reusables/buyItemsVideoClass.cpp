@@ -1,0 +1,80 @@
+#include "game/reusables/buyItemsVideoClass.hpp"
+
+#include "engine/app/Engine.hpp"
+#include "game/reusables/ItemPrices.hpp"
+#include "game/reusables/VarClass.hpp"
+#include "game/reusables/ads/AdsClass.hpp"
+#include "game/reusables/buyItemsClass.hpp"
+
+namespace game {
+
+buyItemsVideoClass::buyItemsVideoClass(eng::Engine& engine, VarClass& vars, int station, int category,
+                                       int item)
+    : eng::Clip("popVideo", engine.library().definition("popVideo"), &engine.library()),
+      engine_(engine),
+      vars_(vars),
+      _level(station),
+      _cat(category),
+      _item(item) {
+    setPosition(512, 300);
+    showItemPicture(*this, vars_, _level, _cat, _item);
+    arm();
+}
+
+void buyItemsVideoClass::arm() {
+    armed_ = true;
+    if (auto* b = childByName("btCancel")) {
+        b->buttonMode = true;
+        cancel_ = b->on(eng::events::Click, [this](eng::Event&) {
+            disarm();
+            dispatch(kClosePop, true);
+        });
+    }
+    if (auto* b = childByName("btYes")) yes_ = b->on(eng::events::Click, [this](eng::Event&) { onYes(); });
+    showYes();
+}
+
+void buyItemsVideoClass::showYes() {
+    const bool live = armed_ && vars_._videoBol && vars_.adsEv != nullptr;
+    if (auto* b = child<eng::Clip>("btYes")) {
+        b->gotoAndStop(live ? 1 : 2);
+        b->buttonMode = live;
+    }
+    recheck_.reset();
+    if (armed_ && !live)
+        recheck_ = eng::TaskToken(engine_.time(), engine_.time().after(kRecheckMs, [this] { showYes(); }));
+}
+
+void buyItemsVideoClass::disarm() {
+    armed_ = false;
+    yes_.reset();
+    cancel_.reset();
+    recheck_.reset();
+    for (const char* name : {"btYes", "btCancel"})
+        if (auto* b = childByName(name)) b->buttonMode = false;
+}
+
+void buyItemsVideoClass::onYes() {
+    // A dimmed Watch is inert: nothing is asked of the advertising service without a video.
+    if (!vars_._videoBol || vars_.adsEv == nullptr) return;
+    disarm();
+    vars_.adsEv->showRewardedVideo();
+    finish_ = vars_.adsEv->on(AdsClass::FinishVideo, [this](eng::Event&) { finishVideo(); });
+    fail_ = vars_.adsEv->on(AdsClass::FailVideo, [this](eng::Event&) { failVideo(); });
+}
+
+void buyItemsVideoClass::finishVideo() {
+    // The failVideo that follows a finished video must find nobody listening.
+    finish_.reset();
+    fail_.reset();
+    if (vars_.saveDataObject != nullptr) setItemOwned(*vars_.saveDataObject, _level, _cat, _item - 1);
+    dispatch(kBuyItems, true);
+}
+
+void buyItemsVideoClass::failVideo() {
+    finish_.reset();
+    fail_.reset();
+    arm();
+}
+
+}  // namespace game

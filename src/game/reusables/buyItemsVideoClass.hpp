@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/event/EventDispatcher.hpp"
+#include "engine/library/Clip.hpp"
+#include "engine/time/TimeRunner.hpp"
+
+namespace eng {
+class Engine;
+}
+
+namespace game {
+
+class VarClass;
+
+// `popVideo`: the item becomes owned once a rewarded video has been watched to its end; no
+// coins change. While no video is ready `btYes` shows dimmed (state 2) and does nothing; the
+// pop-up looks again every second, so a video that loads meanwhile makes it live. `btCancel`
+// always works.
+class buyItemsVideoClass : public eng::Clip {
+public:
+    static constexpr double kRecheckMs = 1000;
+
+    buyItemsVideoClass(eng::Engine& engine, VarClass& vars, int station, int category, int item);
+
+    [[nodiscard]] bool waitingForVideo() const { return finish_.active(); }
+
+private:
+    void arm();
+    void disarm();
+    void showYes();
+    void onYes();
+    void finishVideo();
+    void failVideo();
+
+    eng::Engine& engine_;
+    VarClass& vars_;
+    int _level;
+    int _cat;
+    int _item;
+    bool armed_ = false;
+    eng::ListenerToken yes_;
+    eng::ListenerToken cancel_;
+    eng::ListenerToken finish_;
+    eng::ListenerToken fail_;
+    eng::TaskToken recheck_;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/event/EventDispatcher.hpp"
+#include "engine/library/Clip.hpp"
+
+namespace eng {
+class Engine;
+}
+
+namespace game {
+
+class VarClass;
+
+// `popUpShare`, which closes every station level: the finished outfit from the level's outfit
+// record, a rewarded video for 100 coins, and Continue (`closePop`). Watch is live only when a
+// video is ready at the moment the buttons are enabled; since the advertising service has
+// nothing ready right after any outcome, one pop-up pays at most once.
+class shareClass : public eng::Clip {
+public:
+    static constexpr int kVideoBonus = 100;
+
+    // `level` is the share code (1 Dressup ... 5 Wedding); `client` the customer's look.
+    shareClass(eng::Engine& engine, VarClass& vars, int level, int client);
+
+private:
+    void showOutfit(int client);
+    void enable();
+    void disable();
+    void onWatch();
+    void finishVideo();
+    void failVideo();
+
+    eng::Engine& engine_;
+    VarClass& vars_;
+    int _level;
+    eng::ListenerToken cont_;
+    eng::ListenerToken watch_;
+    eng::ListenerToken finish_;
+    eng::ListenerToken fail_;
+};
+
+}  // namespace game

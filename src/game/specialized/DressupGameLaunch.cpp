@@ -1,0 +1,81 @@
+// Sending a served customer on into her station's level: the hall dissolves away and the level
+// is built in the root's "level" state. The controller's work ends there; the level builds the
+// next lobby when it is done.
+#include "engine/app/Engine.hpp"
+#include "engine/fx/PixelDissolve.hpp"
+#include "engine/library/Clip.hpp"
+#include "engine/store/Record.hpp"
+#include "game/reusables/DisplayHelpers.hpp"
+#include "game/reusables/SaveRead.hpp"
+#include "game/reusables/VarClass.hpp"
+#include "game/reusables/animClienti.hpp"
+#include "game/specialized/DressupGame.hpp"
+#include "game/specialized/levels/stationLevels.hpp"
+
+namespace game {
+
+void DressupGame::onCorectStatie(StatieEvent& e) {
+    vars_._statie = e.statie;
+    launchStation(e.statie, e.look);
+}
+
+void DressupGame::launchStation(int station, int look) {
+    // 1.
+    disableLobby();
+    barFill_.reset();
+    stopPulse();
+    // 2.
+    stopViewDrag();
+    client_.stop();
+    soundActiune("intra_statie");
+    // 3.
+    if (!hallAlive()) return;
+    eng::DissolveParams out;
+    out.in = false;
+    out.durationS = 0.5;
+    out.cellW = 100;
+    out.cellH = 100;
+    launch_ = eng::TaskToken(engine_.time(), eng::dissolve(*view_, out, engine_.time(), engine_.visualRandom(),
+                                                           [this, station, look] { enterLevel(station, look); }));
+}
+
+void DressupGame::enterLevel(int station, int look) {
+    if (!rootAlive()) return;
+    eng::Clip& root = *root_;
+    // 4.1 Construction animations belong to the stations being built; none runs in this hall.
+    // 4.2-4.4
+    if (hallAlive()) engine_.stage().removeAndDispose(*view_);
+    vars_._statie = station;
+    vars_._modul = "level";
+    vars_._finLevel = false;
+    root.gotoAndStop("level");
+    // 5.
+    auto level = makeStationLevel(station, engine_, vars_, root, look);
+    if (level == nullptr) {
+        // A station whose level this game does not have serves its customer at once: she is
+        // paid in the next lobby as an ungraded customer.
+        vars_._arrNote.clear();
+        vars_._finLevel = true;
+        root.addChild(std::make_unique<DressupGame>(engine_, vars_));
+    } else {
+        vars_.levelGame = level.get();
+        if (auto* holder = root.childByName("mcL")) holder->addChild(std::move(level));
+        else root.addChild(std::move(level));
+        const LevelLaunch launch = levelLaunch(station);
+        if (auto* done = root.childByName("btDone")) {
+            done->setX(launch.doneX);
+            // 6.
+            done->setVisible(false);
+        }
+        if (launch.soundButton)
+            if (auto* sound = root.childByName("btSound")) sound->setPosition(launch.soundButton->x, launch.soundButton->y);
+        // 7.
+        vars_._mcPunctaj = root.child<eng::Clip>("mcPunctaj1");
+        if (vars_.saveDataObject != nullptr)
+            setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(readInt(*vars_.saveDataObject, "punctaj")));
+    }
+    // This controller's hall is gone; the next lobby is a new controller.
+    engine_.stage().removeAndDispose(*this);
+}
+
+}  // namespace game

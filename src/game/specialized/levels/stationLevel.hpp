@@ -1,0 +1,152 @@
+#pragma once
+// What the five station levels share: the layout and its dissolve-in, the wish dialog, the item
+// list with owned and locked items, the tap test, putting an item on, the unlock pop-ups, Done,
+// the grading screen, the bonus draw, the share pop-up and the hand-off to a new lobby. A level
+// gives its own rules through the hooks below; it lives from the launch to the lobby it builds
+// and is never reused. Everything it waits on is held in a token member, so a level that is
+// gone (the player quit) is never called back.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObject.hpp"
+#include "engine/display/WeakRef.hpp"
+#include "engine/event/EventDispatcher.hpp"
+#include "engine/library/Clip.hpp"
+#include "engine/time/TimeRunner.hpp"
+#include "game/reusables/Parked.hpp"
+#include "game/reusables/playSoundB.hpp"
+
+namespace eng {
+class Engine;
+class ScrollPane;
+}  // namespace eng
+
+namespace game {
+
+class VarClass;
+
+class stationLevel : public eng::DisplayObject {
+public:
+    // What tells one level from another in the shared flow.
+    struct Kind {
+        int station = 0;
+        const char* layout = "";
+        int shareCode = 1;
+        bool wishDialog = false;
+        bool graded = false;
+        int bonusThreshold = 0;
+        bool bonusSkippedInTutorial = false;
+        const char* scroll = "";
+        double paneW = 290;
+        double paneH = 446;
+    };
+
+    static constexpr double kDialogMs = 5000;
+    static constexpr double kNoteMs = 2000;
+    static constexpr double kNotesDelayMs = 500;
+
+    ~stationLevel() override;
+
+    // What tests and the driver look at.
+    [[nodiscard]] bool playEnabled() const { return enabled_; }
+    [[nodiscard]] int tmpB() const { return _tmpB; }
+    [[nodiscard]] const std::vector<int>& obtinute() const { return _arrObtinute; }
+    [[nodiscard]] const std::vector<int>& cumparat() const { return _arrCumparat; }
+
+protected:
+    stationLevel(eng::Engine& engine, VarClass& vars, eng::Clip& mcRoot, int client, Kind kind);
+
+    // Called last by the level's constructor, once its starting states are set.
+    void begin();
+
+    // --- the level's own rules --------------------------------------------------------------
+    // Play starts: after the dialog, or after the dissolve-in for levels without one.
+    virtual void startPlay() = 0;
+    // The level's own buttons (categories, parts) while play is enabled.
+    virtual void armOwnControls(std::vector<eng::ListenerToken>& tokens) = 0;
+    [[nodiscard]] virtual int itemCount(int category) const = 0;
+    [[nodiscard]] virtual std::string listSymbol(int category) const = 0;
+    // The clip that shows the category's item.
+    [[nodiscard]] virtual eng::Clip* itemClip(int category) const = 0;
+    // Places the sparkle for the category and says what to add it to (nullptr: nowhere).
+    [[nodiscard]] virtual eng::DisplayObject* placeSparkle(int category, eng::Clip& effect) = 0;
+    // After the item went on: the other clips, the body, Done.
+    virtual void applyOutfitRules(int category, int item) = 0;
+    // Done was pressed: fill the outfit record (and, for graded levels, the notes).
+    virtual void finishOutfit() = 0;
+    // Graded levels: the play view goes (alongside the dissolve-out) and the final view is set.
+    virtual void leavePlayView() {}
+    virtual void arrangeFinalView() {}
+    // The level's own view of the outfit, hidden before the share pop-up.
+    virtual void hideOutfitView() {}
+
+    // --- the shared flow, for the level's rules ---------------------------------------------
+    void enablePlay();
+    void disablePlay();
+    // Builds the list of a category into the scroll pane and enables play.
+    void buildList(int category);
+    // From the first category choice on, the item buttons and the press recorder listen too.
+    void armItems() { itemsArmed_ = true; }
+    void showDone(bool on);
+    [[nodiscard]] eng::ScrollPane* scrollPane() const;
+    [[nodiscard]] bool tutorial() const;
+    [[nodiscard]] eng::Clip* layoutClip(std::string_view name) const;
+
+    eng::Engine& engine_;
+    VarClass& vars_;
+    const Kind kind_;
+    eng::WeakRef<eng::Clip> _mcRoot;
+    eng::WeakRef<eng::Clip> _root;
+    int _client;
+    int _tmpB = 0;
+    int _tmpItem = 0;
+    EffectChannel effects_;
+
+private:
+    void onDissolvedIn();
+    void endDialog();
+    void onPress(eng::Event& e);
+    void onRelease(eng::Event& e);
+    [[nodiscard]] int itemButtonAt(double stageX, double stageY) const;
+    void onItem(int button);
+    void putOn(int item);
+    void openUnlock(int item);
+    void closeUnlock(bool bought);
+    void onDone();
+    void gradingDissolvedOut();
+    void gradingDissolvedIn();
+    void revealNote();
+    void blinkNote(int remaining);
+    void bonusDraw();
+    void endLevel();
+    void onShareClosed();
+    // Runs `then` when the effect `name` has played, or on the next update when it cannot play.
+    void playThen(const std::string& name, std::function<void()> then);
+
+    std::vector<eng::Clip*> _arrButShop;
+    std::vector<int> _arrValueItems;
+    std::vector<int> _arrObtinute;
+    std::vector<int> _arrCumparat;
+    double _timpD = -1e12;
+    eng::Point _pointIn{};
+    Parked _mcEffect;
+    eng::WeakRef<eng::DisplayObject> unlockPop_;
+    bool _bolVideo = false;
+    eng::WeakRef<eng::DisplayObject> sharePop;
+    int _notaF = 0;
+    int _nrAnim = 0;
+
+    bool enabled_ = false;
+    bool itemsArmed_ = false;
+    bool ended_ = false;
+    std::vector<eng::ListenerToken> playTokens_;
+    std::vector<eng::ListenerToken> popTokens_;
+    eng::TaskToken step_;
+    eng::TaskToken tween_;
+    // Sound completions cannot be cancelled; they find out through this whether the level is
+    // still there.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+}  // namespace game
