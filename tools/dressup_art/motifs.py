@@ -117,26 +117,27 @@ MOTIFS = [
 
 
 def motif_def(t, gid):
-    """<g> drawing motif t with a white sticker halo so it reads on any fabric."""
-    fills = "".join(p[1] for p in MOTIFS[t] if p[0] == "fill" and p[3] != "none")
-    lines = [p for p in MOTIFS[t] if p[0] == "line"]
-    out = [f'<g id="{gid}">']
-    if fills:
-        out.append(f'<path d="{fills}" fill="#FFF" stroke="#FFF" stroke-width="4" '
-                   f'stroke-linejoin="round"/>')
-    if lines:
-        w = max(p[3] for p in lines) + 3.2
-        out.append(f'<path d="{"".join(p[1] for p in lines)}" fill="none" stroke="#FFF" '
-                   f'stroke-width="{f(w)}" stroke-linecap="round" stroke-linejoin="round"/>')
-    for kind, d, col, extra in MOTIFS[t]:
+    """Motif t with a white sticker halo so it reads on any fabric; each outline is written once."""
+    parts = MOTIFS[t]
+    geo = "".join(f'<path id="{gid}{k}" d="{p[1]}"/>' for k, p in enumerate(parts)
+                  if not (k > 0 and p[1] == parts[k - 1][1]))
+    ref = {}
+    for k, p in enumerate(parts):
+        ref[k] = ref[k - 1] if k > 0 and p[1] == parts[k - 1][1] else f"{gid}{k}"
+    halo, body = [], []
+    for k, (kind, d, col, extra) in enumerate(parts):
+        h = f'<use xlink:href="#{ref[k]}" '
         if kind == "fill":
-            stroke = "" if extra == "none" else f' stroke="{extra}" stroke-width="1.3" stroke-linejoin="round"'
-            out.append(f'<path d="{d}" fill="{col}"{stroke}/>')
+            if extra != "none":
+                halo.append(h + 'fill="#FFF" stroke="#FFF" stroke-width="4"/>')
+            stroke = "" if extra == "none" else f' stroke="{extra}" stroke-width="1.3"'
+            body.append(h + f'fill="{col}"{stroke}/>')
         else:
-            out.append(f'<path d="{d}" fill="none" stroke="{col}" stroke-width="{f(extra)}" '
-                       f'stroke-linecap="round" stroke-linejoin="round"/>')
-    out.append("</g>")
-    return "".join(out)
+            if k == 0 or parts[k - 1][1] != d:
+                halo.append(h + f'fill="none" stroke="#FFF" stroke-width="{f(extra + 3.2)}"/>')
+            body.append(h + f'fill="none" stroke="{col}" stroke-width="{f(extra)}"/>')
+    return (geo + f'<g id="{gid}" stroke-linejoin="round" stroke-linecap="round">'
+            + "".join(halo + body) + "</g>")
 
 
 def use(gid, x, y, size):

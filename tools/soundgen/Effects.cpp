@@ -213,22 +213,23 @@ Wave delete_ob() {
 }
 
 Wave magic() {
+    // Short: the level waits for it before the next item can be picked.
     Take t(kRate);
     Rng rng(101);
-    t.add(0.0, tone({.freq = 600, .toFreq = 2400, .glide = 0.6, .dur = 0.8, .amp = 0.1,
-                     .attack = 0.25, .decay = 0.3, .release = 0.1}));
+    t.add(0.0, tone({.freq = 600, .toFreq = 2400, .glide = 0.4, .dur = 0.55, .amp = 0.1,
+                     .attack = 0.15, .decay = 0.25, .release = 0.1}));
     for (double n : {88.0, 92.0, 95.0})  // E6 G#6 B6, each as a slowly beating pair
         for (double detune : {1.0, 1.006})
-            t.add(0.1, tone({.freq = note(n) * detune, .dur = 1.4, .amp = 0.07, .attack = 0.35,
-                             .decay = 0.5, .release = 0.3}));
-    for (int i = 0; i < 48; ++i) {
+            t.add(0.06, tone({.freq = note(n) * detune, .dur = 0.8, .amp = 0.07, .attack = 0.2,
+                              .decay = 0.35, .release = 0.2}));
+    for (int i = 0; i < 36; ++i) {
         // Dense in the middle, thin at both ends: the wand's sweep.
         const double u = (rng.uniform() + rng.uniform() + rng.uniform()) / 3.0;
         const double f = 2500.0 * std::pow(8000.0 / 2500.0, rng.uniform());
-        t.add(0.05 + 1.3 * u, bell(f, rng.between(0.03, 0.09), kRate),
+        t.add(0.04 + 0.72 * u, bell(f, rng.between(0.03, 0.08), kRate),
               0.3 * rng.between(0.4, 1.0));
     }
-    return t.finish(1.7, kLoud);
+    return t.finish(1.0, kLoud);
 }
 
 Wave corectBeep() {
