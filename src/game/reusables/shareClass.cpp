@@ -47,6 +47,11 @@ void shareClass::showOutfit(int client) {
         case 1: {
             auto* mc = childByName("mc");
             showPart(mc, "mcCap", true, client);
+            auto* corp = mc != nullptr ? mc->child<eng::Clip>("mcCorp") : nullptr;
+            showPart(corp, "mcSkin", true, client);
+            // The body as the level left it: covered under a full outfit, else in its underwear.
+            const auto& worn = vars_._arrElemDressup[0];
+            if (corp != nullptr) corp->gotoAndStop(worn[1] != 0 || (worn[5] != 0 && (worn[3] != 0 || worn[4] != 0)) ? 4 : 1);
             static constexpr std::array<const char*, 7> kClips{"mcGeanta", "mcRochie", "mcPalarie", "mcPantalon",
                                                                "mcFusta", "mcBluza", "mcPantofi"};
             for (std::size_t c = 0; c < kClips.size(); ++c)

@@ -52,7 +52,11 @@ levelDressup::levelDressup(eng::Engine& engine, VarClass& vars, eng::Clip& mcRoo
     if (auto* model = pers()) {
         model->setVisible(false);
         if (auto* cap = model->child<eng::Clip>("mcCap")) cap->gotoAndStop(_client);
-        if (auto* corp = model->child<eng::Clip>("mcCorp")) corp->gotoAndStop(1);
+        if (auto* corp = model->child<eng::Clip>("mcCorp")) {
+            corp->gotoAndStop(1);
+            // The body's skin is the customer's; it stays through the body's state changes.
+            if (auto* skin = corp->child<eng::Clip>("mcSkin")) skin->gotoAndStop(_client);
+        }
         for (const char* name : kModelClip) hide(model->childByName(name));
     }
     for (int c = 0; c < kCategories; ++c) hide(categoryButton(c));
