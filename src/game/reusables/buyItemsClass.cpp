@@ -26,7 +26,7 @@ void showItemPicture(eng::Clip& popMc, const VarClass& vars, int station, int ca
     if (tag == nullptr) return;
     const ItemEntry entry = readItemEntry(*vars.saveDataObject, station, category, item - 1);
     tag->gotoAndStop(entry.kind == ItemEntry::Kind::Price ? 1 : entry.owned() ? 2 : 4);
-    setText(tag, "txtPret", entry.text());
+    if (entry.kind == ItemEntry::Kind::Price) setText(tag, "txtPret", entry.text());
 }
 
 buyItemsClass::buyItemsClass(eng::Engine& engine, VarClass& vars, int station, int category, int item)

@@ -7,6 +7,7 @@
 #include "engine/display/TextField.hpp"
 #include "engine/store/Record.hpp"
 #include "game/reusables/Numbers.hpp"
+#include "game/reusables/DisplayHelpers.hpp"
 #include "game/reusables/SaveRead.hpp"
 #include "game/reusables/VarClass.hpp"
 #include "game/reusables/ads/AdsClass.hpp"
@@ -24,11 +25,6 @@ int minutesPerHeart(const eng::Record& rec) { return std::max(1, readInt(rec, "_
 void writeStart(eng::Record& rec, double startSec) {
     rec.set("_timpLifeSec", startSec);
     rec.set("_timpLifeMin", startSec / 60.0);
-}
-
-void setText(eng::DisplayObject* parent, std::string_view name, std::string text) {
-    if (parent == nullptr) return;
-    if (auto* t = parent->child<eng::TextField>(name)) t->setText(std::move(text));
 }
 
 // 0-99 with a leading zero below 10.

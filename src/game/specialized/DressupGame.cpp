@@ -8,6 +8,7 @@
 #include "engine/library/Clip.hpp"
 #include "engine/store/Record.hpp"
 #include "game/reusables/ButtonClass.hpp"
+#include "game/reusables/DisplayHelpers.hpp"
 #include "game/reusables/SaveRecord.hpp"
 #include "game/reusables/VarClass.hpp"
 #include "game/reusables/ads/AdsClass.hpp"
@@ -24,15 +25,6 @@ constexpr std::array<const char*, 5> kStationNames{"statie_hair", "statie_make",
 constexpr std::array<const char*, 5> kFixedNames{"receptie", "scaune", "usa", "podea", "pereti"};
 constexpr std::array<std::pair<const char*, int>, 3> kSlots{{{"f_", 24}, {"s_", 7}, {"t_", 12}}};
 constexpr eng::Point kSoundButtonLobby{995, 88};
-
-void setText(eng::DisplayObject* parent, std::string_view name, std::string text) {
-    if (parent == nullptr) return;
-    if (auto* t = parent->child<eng::TextField>(name)) t->setText(std::move(text));
-}
-
-void hide(eng::DisplayObject* e) {
-    if (e != nullptr) e->setVisible(false);
-}
 
 }  // namespace
 

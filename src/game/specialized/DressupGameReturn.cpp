@@ -9,6 +9,7 @@
 #include "engine/library/Clip.hpp"
 #include "engine/store/Record.hpp"
 #include "game/interstitialaAs.hpp"
+#include "game/reusables/DisplayHelpers.hpp"
 #include "game/reusables/SaveRead.hpp"
 #include "game/reusables/VarClass.hpp"
 #include "game/reusables/ads/AdsClass.hpp"
@@ -26,11 +27,6 @@ constexpr eng::Point kAnimLevelUpAt{400, 225};
 constexpr int kTasksPerLevel = 3;
 constexpr int kRatingLevel = 3;
 constexpr int kPromoLevel = 2;
-
-void setText(eng::DisplayObject* parent, std::string_view name, const std::string& text) {
-    if (parent == nullptr) return;
-    if (auto* t = parent->child<eng::TextField>(name)) t->setText(text);
-}
 
 std::string procentText(int xp) {
     return std::to_string(std::min(xp, lobby::kXpPerLevel)) + " / 100";

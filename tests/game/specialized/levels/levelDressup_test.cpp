@@ -16,12 +16,13 @@ using testing::LobbyHarness;
 using nlohmann::json;
 
 struct Level : ::testing::Test {
-    void open(json record = {{"_firstBol", false}}, double theme = 0.57) {
+    void open(json record = {{"_firstBol", false}}, bool withSounds = true) {
         for (auto& [k, v] : record.items()) h.rec->set(k, v);
-        h.mixer->setDuration("magic", 1000);
+        // The test's sound folder is empty: a sound without a length cannot play.
+        if (withSounds) h.mixer->setDuration("magic", 1000);
         h.root->gotoAndStop("level");
         h.root->addChild(h.engine->library().create("BtDone", "btDone"));
-        h.draws({theme});
+        h.draws({0.57});
         auto made = std::make_unique<levelDressup>(*h.engine, *h.vars, *h.root, 2);
         level = made.get();
         h.root->childByName("mcL")->addChild(std::move(made));
@@ -95,6 +96,18 @@ TEST_F(Level, TheReleaseRulePicksTapsAndHeldPressesButNotSlowDrags) {
     EXPECT_TRUE(level->playEnabled());
     release(1, 100, 60);  // a flick that moved far
     EXPECT_EQ(model("mcRochie")->currentFrame(), level->obtinute()[1] + 1);
+}
+
+TEST_F(Level, ASparkleWhoseSoundCannotPlayStillEnds) {
+    open({{"_firstBol", false}}, false);
+    choose(1);
+    release(0, 50, 0);
+    EXPECT_FALSE(level->playEnabled());
+    h.frame();
+    h.frame();
+    EXPECT_TRUE(level->playEnabled());
+    EXPECT_EQ(layout("mcPers")->childByName("mcStelute"), nullptr);
+    EXPECT_TRUE(model("mcRochie")->visible());
 }
 
 TEST_F(Level, TheSameItemAgainGivesNoSparkleAndControlAtOnce) {
