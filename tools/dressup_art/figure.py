@@ -1,7 +1,7 @@
-"""The model's body (DressCorp) and the five customer heads (DressCap)."""
+"""The model's bare body in each customer's skin (DressSkin), the underwear worn over it
+(DressUnder) and the five customer heads (DressCap)."""
 from svgkit import f, sym, doc
 
-SKIN, SKIN_LINE = "#EDBF9F", "#C99675"
 CREAM, CREAM_LINE = "#FFF6EC", "#DCC7AE"
 
 # Right half of the body from the neck down to the crotch, feet turned out a little.
@@ -14,41 +14,47 @@ _BODY = [(0, -168), (6, -168), (6, -152), (8, -147, 24, -146), (42, -145, 46, -1
 ARM = [(44, -138), (58, -62), (72, -2)]
 
 
-def _arms():
+def _arms(skin, line):
     d = "".join(f"M{s * ARM[0][0]} {ARM[0][1]}L{s * ARM[1][0]} {ARM[1][1]}L{s * ARM[2][0]} {ARM[2][1]}"
                 for s in (1, -1))
     hands = "".join(
         f'<ellipse cx="{s * 78}" cy="9" rx="7.5" ry="10.5" transform="rotate({-14 * s} {s * 78} 9)" '
-        f'fill="{SKIN}" stroke="{SKIN_LINE}" stroke-width="2.5"/>' for s in (1, -1))
-    return (f'<path d="{d}" fill="none" stroke="{SKIN_LINE}" stroke-width="17" stroke-linecap="round" '
-            f'stroke-linejoin="round"/><path d="{d}" fill="none" stroke="{SKIN}" stroke-width="12" '
+        f'fill="{skin}" stroke="{line}" stroke-width="2.5"/>' for s in (1, -1))
+    return (f'<path d="{d}" fill="none" stroke="{line}" stroke-width="17" stroke-linecap="round" '
+            f'stroke-linejoin="round"/><path d="{d}" fill="none" stroke="{skin}" stroke-width="12" '
             f'stroke-linecap="round" stroke-linejoin="round"/>' + hands)
 
 
-def body_svg(underwear):
-    parts = ['<ellipse cx="0" cy="247" rx="58" ry="3" fill="#3A2E39" opacity="0.16"/>', _arms(),
-             f'<path d="{sym(_BODY)}" fill="{SKIN}" stroke="{SKIN_LINE}" stroke-width="2.5" '
+def skin_svg(i):
+    """Customer i's bare body, so the head on top of it meets a neck of its own tone."""
+    skin, line = LOOKS[i]["skin"], LOOKS[i]["sl"]
+    parts = ['<ellipse cx="0" cy="247" rx="58" ry="3" fill="#3A2E39" opacity="0.16"/>', _arms(skin, line),
+             f'<path d="{sym(_BODY)}" fill="{skin}" stroke="{line}" stroke-width="2.5" '
              f'stroke-linejoin="round"/>',
              # knees and toes: a few soft lines so the legs read at a glance
              f'<path d="M-24 108q4 3 8 0M16 108q4 3 8 0M-38 244l0 -3M38 244l0 -3M-33 245l0 -3M33 245l0 -3" '
-             f'fill="none" stroke="{SKIN_LINE}" stroke-width="1.5" stroke-linecap="round"/>']
-    if underwear:
-        cami = sym([(0, -126), (9, -123, 15, -131), (28, -129, 40, -117), (31, -80, 30, -40),
-                    (35, -22), (18, -19, 0, -20)])
-        briefs = sym([(0, -6), (39, -6), (41, 6, 42, 17), (20, 24, 3, 45), (0, 45)])
-        parts += [f'<path d="M15 -131L21 -146M-15 -131L-21 -146" stroke="{CREAM_LINE}" stroke-width="4.5" '
-                  f'stroke-linecap="round"/><path d="M15 -131L21 -146M-15 -131L-21 -146" stroke="{CREAM}" '
-                  f'stroke-width="2.5" stroke-linecap="round"/>',
-                  f'<path d="{cami}" fill="{CREAM}" stroke="{CREAM_LINE}" stroke-width="2"/>',
-                  f'<path d="{briefs}" fill="{CREAM}" stroke="{CREAM_LINE}" stroke-width="2"/>',
-                  f'<path d="M-6 -123q6 4 12 0" fill="none" stroke="#F7C6D9" stroke-width="2.5" '
-                  f'stroke-linecap="round"/>']
+             f'fill="none" stroke="{line}" stroke-width="1.5" stroke-linecap="round"/>']
+    return doc((-120, -250, 240, 500), "".join(parts))
+
+
+def underwear_svg():
+    """The cream camisole and briefs, cut to sit on the body of skin_svg in the same box."""
+    cami = sym([(0, -126), (9, -123, 15, -131), (28, -129, 40, -117), (31, -80, 30, -40),
+                (35, -22), (18, -19, 0, -20)])
+    briefs = sym([(0, -6), (39, -6), (41, 6, 42, 17), (20, 24, 3, 45), (0, 45)])
+    parts = [f'<path d="M15 -131L21 -146M-15 -131L-21 -146" stroke="{CREAM_LINE}" stroke-width="4.5" '
+             f'stroke-linecap="round"/><path d="M15 -131L21 -146M-15 -131L-21 -146" stroke="{CREAM}" '
+             f'stroke-width="2.5" stroke-linecap="round"/>',
+             f'<path d="{cami}" fill="{CREAM}" stroke="{CREAM_LINE}" stroke-width="2"/>',
+             f'<path d="{briefs}" fill="{CREAM}" stroke="{CREAM_LINE}" stroke-width="2"/>',
+             f'<path d="M-6 -123q6 4 12 0" fill="none" stroke="#F7C6D9" stroke-width="2.5" '
+             f'stroke-linecap="round"/>']
     return doc((-120, -250, 240, 500), "".join(parts))
 
 
 # The five customers as they look in the lobby, drawn in the lobby's own head coordinates.
 LOOKS = [
-    dict(skin="#F9D9C4", sl="#DDB093", hair="#F1CE7A", hl="#C9A24E",
+    dict(skin="#F9D9C4", sl="#DDB093", hair="#F1CE7A", hl="#C9A24E", hair_hides_body_neck=True,
          back='<path d="M-27 -150Q-29 -177 0 -177Q29 -177 27 -150L29 -104Q0 -96 -29 -104Z" {h}/>',
          extra='<path d="M11 -148l3 -2M-11 -148l-3 -2" stroke="#3A2E39" stroke-width="1.6" stroke-linecap="round"/>',
          mouth=None,
@@ -61,7 +67,7 @@ LOOKS = [
                'stroke="#6B2D5C" stroke-width="2"/><path d="M-1.5 -146h3" stroke="#6B2D5C" stroke-width="2"/>',
          mouth=None,
          front='<path d="M-24 -146Q-26 -174 0 -173Q26 -174 24 -146Q20 -161 0 -162Q-20 -161 -24 -146Z" {h}/>'),
-    dict(skin="#8D5B3E", sl="#6B412A", hair="#2E2228", hl="#140E12",
+    dict(skin="#8D5B3E", sl="#6B412A", hair="#2E2228", hl="#140E12", neck=14,
          back="afro",
          extra='<circle cx="-22" cy="-136" r="3" fill="#E8B64C" stroke="#B88A2A" stroke-width="1"/>'
                '<circle cx="22" cy="-136" r="3" fill="#E8B64C" stroke="#B88A2A" stroke-width="1"/>',
@@ -99,8 +105,17 @@ def head_svg(i):
         out.append(f'<circle cx="0" cy="-154" r="31" fill="{lk["hair"]}"/>')
     else:
         out.append(lk["back"].format(h=h))
-    out += [f'<rect x="-5" y="-128" width="10" height="14" {sk} stroke-width="2"/>',
-            f'<ellipse cx="-22" cy="-144" rx="4" ry="6" {sk} stroke-width="2"/>',
+    if lk.get("hair_hides_body_neck"):
+        # long hair hangs over the shoulders here, so the neck ends on the hair and needs its edge
+        out.append(f'<rect x="-5" y="-128" width="10" height="14" {sk} stroke-width="2"/>')
+    else:
+        # open at the bottom and as wide as the body's neck, ending where the shoulders begin, so
+        # the head runs into the body of the same tone without a seam; a full afro reaches lower
+        # than that, so that neck goes on until it has covered the curls
+        n = f(lk.get("neck", 11.3))
+        out += [f'<rect x="-4.3" y="-128" width="8.6" height="{n}" fill="{lk["skin"]}"/>',
+                f'<path d="M-4.3 -128v{n}M4.3 -128v{n}" fill="none" stroke="{lk["sl"]}" stroke-width="1.8"/>']
+    out += [f'<ellipse cx="-22" cy="-144" rx="4" ry="6" {sk} stroke-width="2"/>',
             f'<ellipse cx="22" cy="-144" rx="4" ry="6" {sk} stroke-width="2"/>',
             f'<circle cx="0" cy="-146" r="22" {sk} stroke-width="2.5"/>']
     for s in (-1, 1):

@@ -319,8 +319,16 @@ def manifest():
         ax, ay, w, h = BOXES[cat]
         S[f"DressModel_{c}"] = {"frames": [{"art": f"leveldressup/items/{cat}/{n}.svg",
                                             "origin": [-w / 2, -h / 2]} for n in range(1, COUNTS[c] + 1)]}
-    S["DressCorp"] = {"frames": [{"art": "leveldressup/model/corp_1.svg", "origin": [-120, -250]}] * 3
-                      + [{"art": "leveldressup/model/corp_4.svg", "origin": [-120, -250]}]}
+    # The skin is the same child in every state, so the look the game gives it survives
+    # dressing and undressing; the underwear is a child too, as a frame's own art sits behind
+    # its children and would vanish under the skin.
+    skin = {"name": "mcSkin", "symbol": "DressSkin"}
+    under = {"name": "mcUnder", "symbol": "DressUnder"}
+    S["DressSkin"] = {"frames": [{"art": f"leveldressup/model/skin_{i}.svg", "origin": [-120, -250]}
+                                 for i in range(1, 6)]}
+    S["DressUnder"] = {"frames": [{"art": "leveldressup/model/underwear.svg", "origin": [-120, -250]}]}
+    S["DressCorp"] = {"frames": [{"children": [dict(skin), dict(under)]} for _ in range(3)]
+                      + [{"children": [dict(skin)]}]}
     S["DressCap"] = {"frames": [{"art": f"leveldressup/model/cap_{i}.svg", "origin": [-65, -65]}
                                 for i in range(1, 6)]}
     kids = [{"name": "mcCorp", "symbol": "DressCorp"}]
@@ -381,9 +389,9 @@ def main():
             write(os.path.join(art, "thumbs", cat, f"{n}.svg"), thumb_svg(it))
     for name, svg in tag_svgs().items():
         write(os.path.join(art, "thumbs", name), svg)
-    write(os.path.join(art, "model", "corp_1.svg"), figure.body_svg(True))
-    write(os.path.join(art, "model", "corp_4.svg"), figure.body_svg(False))
+    write(os.path.join(art, "model", "underwear.svg"), figure.underwear_svg())
     for i in range(5):
+        write(os.path.join(art, "model", f"skin_{i + 1}.svg"), figure.skin_svg(i))
         write(os.path.join(art, "model", f"cap_{i + 1}.svg"), figure.head_svg(i))
     for t in range(10):
         write(os.path.join(art, "themes", f"tema_{t}.svg"), theme_card_svg(t))

@@ -681,22 +681,23 @@ def build():
         f'<circle cx="0" cy="10" r="4" fill="{WHITE}"/>')), [-24, -24])]}
 
     def share_art(k):
-        d, b = popup_panel(-260, -285, 520, 570, 62, "ps")
+        # The panel starts below the ad banner, which sits over the stage's top 60 points.
+        d, b = popup_panel(-260, -232, 520, 517, 62, "ps")
         d += (rgrad("sf", "#FFF1C9", 0.95, 0.0)
               + '<linearGradient id="beam" x1="0" y1="0" x2="0" y2="1">'
               '<stop offset="0" stop-color="#FFF4D2" stop-opacity="0.15"/>'
               '<stop offset="1" stop-color="#FFE9B0" stop-opacity="0.75"/></linearGradient>'
               + rgrad("sb", "#FBD3E2", 0.8, 0.0))
         b += ('<ellipse cx="0" cy="10" rx="230" ry="200" fill="url(#sb)"/>'
-              '<path d="M-52 -216 L52 -216 L150 192 L-150 192 Z" fill="url(#beam)"/>'
+              '<path d="M-52 -160 L52 -160 L150 192 L-150 192 Z" fill="url(#beam)"/>'
               '<ellipse cx="0" cy="192" rx="150" ry="26" fill="url(#sf)"/>'
               f'<ellipse cx="0" cy="192" rx="112" ry="16" fill="none" stroke="{GOLD}" stroke-width="2.5" '
               'opacity="0.6"/>'
-              f'<path d="M-58 -218 H58" stroke="{GOLD}" stroke-width="5" stroke-linecap="round"/>'
+              f'<path d="M-58 -162 H58" stroke="{GOLD}" stroke-width="5" stroke-linecap="round"/>'
               + "".join(f'<path d="{star_path(x, y, r, r*0.45)}" fill="{GOLD}" stroke="{GOLD_DARK}" '
                         'stroke-width="1.5" stroke-linejoin="round"/>'
                         for x, y, r in ((-205, -150, 11), (200, -90, 9), (-190, 60, 7), (210, 110, 10),
-                                        (-160, -205, 6), (170, -190, 6))))
+                                        (-160, -150, 6), (170, -140, 6))))
         if k > 1:  # later stations: an empty dress form waits in the light
             b += (f'<g opacity="0.55" fill="{LAVENDER}" stroke="#9D89D4" stroke-width="3" '
                   'stroke-linejoin="round">'
@@ -709,9 +710,9 @@ def build():
 
     share_frames = []
     for k in range(1, 6):
-        kids = [centred_text("txtTitle", 0, -254, 460, "Looking fabulous!", 30, PLUM)]
+        kids = [centred_text("txtTitle", 0, -201, 460, "Looking fabulous!", 30, PLUM)]
         if k == 1:
-            kids.append(child("mc", "LdPers", 0, 20, scale=0.72, touch=False))
+            kids.append(child("mc", "LdPers", 0, 28, scale=0.66, touch=False))
         kids += [child("mcErr", "LdShareErr", -182, 164, visible=False, touch=False),
                  child("btWatch", "LdBtShareWatch", -110, 225),
                  child("bt_cont", "LdBtContinue", 110, 225)]
