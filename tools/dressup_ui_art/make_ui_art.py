@@ -496,8 +496,8 @@ def stelute_frames():
     kinds = ("LdTwinkleGold", "LdTwinkleWhite", "LdTwinkleRose")
     for j in range(9):
         a = math.radians(j * 40 + 10)
-        radius = (46, 62, 54)[j % 3]
-        sparks.append((f"mcStar{j}", kinds[j % 3], a, radius, j * 0.37 % 1.0, 0.55 + 0.15 * (j % 2)))
+        radius = (50, 70, 60)[j % 3]
+        sparks.append((f"mcStar{j}", kinds[j % 3], a, radius, j * 0.37 % 1.0, 1.0 + 0.3 * (j % 2)))
     dots = [(f"mcDot{j}", math.radians(j * 60 + 30), 34 + 8 * (j % 2), (j * 0.29 + 0.5) % 1.0)
             for j in range(6)]
     span, segments = 4, 12
@@ -609,7 +609,7 @@ def build():
     # Sparkles
     S["LdTwinkleGold"] = {"frames": [frame(save("twinkle_gold.svg", twinkle_art(GOLD_LIGHT, GOLD_DARK)),
                                            [-20, -20])]}
-    S["LdTwinkleWhite"] = {"frames": [frame(save("twinkle_white.svg", twinkle_art(WHITE, GOLD)),
+    S["LdTwinkleWhite"] = {"frames": [frame(save("twinkle_white.svg", twinkle_art(WHITE, GOLD_DARK)),
                                             [-20, -20])]}
     S["LdTwinkleRose"] = {"frames": [frame(save("twinkle_rose.svg", twinkle_art(ROSE_LIGHT, ROSE_DARK)),
                                            [-20, -20])]}
