@@ -29,8 +29,9 @@ void showItemPicture(eng::Clip& popMc, const VarClass& vars, int station, int ca
     if (entry.kind == ItemEntry::Kind::Price) setText(tag, "txtPret", entry.text());
 }
 
-buyItemsClass::buyItemsClass(eng::Engine& engine, VarClass& vars, int station, int category, int item)
-    : eng::Clip("popUpBuy", engine.library().definition("popUpBuy"), &engine.library()),
+itemUnlockPop::itemUnlockPop(eng::Engine& engine, VarClass& vars, const char* symbol, int station, int category,
+                             int item)
+    : eng::Clip(symbol, engine.library().definition(symbol), &engine.library()),
       engine_(engine),
       vars_(vars),
       _level(station),
@@ -38,6 +39,10 @@ buyItemsClass::buyItemsClass(eng::Engine& engine, VarClass& vars, int station, i
       _item(item) {
     setPosition(512, 300);
     showItemPicture(*this, vars_, _level, _cat, _item);
+}
+
+buyItemsClass::buyItemsClass(eng::Engine& engine, VarClass& vars, int station, int category, int item)
+    : itemUnlockPop(engine, vars, "popUpBuy", station, category, item) {
     if (auto* b = childByName("bt_0")) {
         b->buttonMode = true;
         buy_ = b->on(eng::events::Click, [this](eng::Event&) { onBuy(); });

@@ -19,20 +19,27 @@ inline constexpr const char* kBuyItems = "buyItems";
 inline constexpr const char* kPopCoins = "popCoins";
 inline constexpr const char* kClosePop = "closePop";
 
-class buyItemsClass : public eng::Clip {
-public:
-    // `item` is the item number (from 1).
-    buyItemsClass(eng::Engine& engine, VarClass& vars, int station, int category, int item);
-
-private:
-    void onBuy();
-    void disarm();
+// What both unlock pop-ups are: the library element `symbol`, centred on the stage, showing one
+// item of one station. `item` is the item number (from 1).
+class itemUnlockPop : public eng::Clip {
+protected:
+    itemUnlockPop(eng::Engine& engine, VarClass& vars, const char* symbol, int station, int category, int item);
 
     eng::Engine& engine_;
     VarClass& vars_;
     int _level;
     int _cat;
     int _item;
+};
+
+class buyItemsClass : public itemUnlockPop {
+public:
+    buyItemsClass(eng::Engine& engine, VarClass& vars, int station, int category, int item);
+
+private:
+    void onBuy();
+    void disarm();
+
     eng::ListenerToken buy_;
     eng::ListenerToken close_;
 };

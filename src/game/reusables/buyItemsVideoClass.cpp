@@ -10,14 +10,7 @@ namespace game {
 
 buyItemsVideoClass::buyItemsVideoClass(eng::Engine& engine, VarClass& vars, int station, int category,
                                        int item)
-    : eng::Clip("popVideo", engine.library().definition("popVideo"), &engine.library()),
-      engine_(engine),
-      vars_(vars),
-      _level(station),
-      _cat(category),
-      _item(item) {
-    setPosition(512, 300);
-    showItemPicture(*this, vars_, _level, _cat, _item);
+    : itemUnlockPop(engine, vars, "popVideo", station, category, item) {
     arm();
 }
 
@@ -58,23 +51,12 @@ void buyItemsVideoClass::onYes() {
     // A dimmed Watch is inert: nothing is asked of the advertising service without a video.
     if (!vars_._videoBol || vars_.adsEv == nullptr) return;
     disarm();
-    vars_.adsEv->showRewardedVideo();
-    finish_ = vars_.adsEv->on(AdsClass::FinishVideo, [this](eng::Event&) { finishVideo(); });
-    fail_ = vars_.adsEv->on(AdsClass::FailVideo, [this](eng::Event&) { failVideo(); });
+    video_.start(*vars_.adsEv, [this] { finishVideo(); }, [this] { arm(); });
 }
 
 void buyItemsVideoClass::finishVideo() {
-    // The failVideo that follows a finished video must find nobody listening.
-    finish_.reset();
-    fail_.reset();
     if (vars_.saveDataObject != nullptr) setItemOwned(*vars_.saveDataObject, _level, _cat, _item - 1);
     dispatch(kBuyItems, true);
-}
-
-void buyItemsVideoClass::failVideo() {
-    finish_.reset();
-    fail_.reset();
-    arm();
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/event/EventDispatcher.hpp"
 #include "engine/library/Clip.hpp"
+#include "game/reusables/buyItemsClass.hpp"
 #include "engine/time/TimeRunner.hpp"
+#include "game/reusables/ads/RewardedVideoWatch.hpp"
 
 namespace eng {
 class Engine;
@@ -15,13 +17,13 @@ class VarClass;
 // coins change. While no video is ready `btYes` shows dimmed (state 2) and does nothing; the
 // pop-up looks again every second, so a video that loads meanwhile makes it live. `btCancel`
 // always works.
-class buyItemsVideoClass : public eng::Clip {
+class buyItemsVideoClass : public itemUnlockPop {
 public:
     static constexpr double kRecheckMs = 1000;
 
     buyItemsVideoClass(eng::Engine& engine, VarClass& vars, int station, int category, int item);
 
-    [[nodiscard]] bool waitingForVideo() const { return finish_.active(); }
+    [[nodiscard]] bool waitingForVideo() const { return video_.waiting(); }
 
 private:
     void arm();
@@ -29,18 +31,11 @@ private:
     void showYes();
     void onYes();
     void finishVideo();
-    void failVideo();
 
-    eng::Engine& engine_;
-    VarClass& vars_;
-    int _level;
-    int _cat;
-    int _item;
     bool armed_ = false;
     eng::ListenerToken yes_;
     eng::ListenerToken cancel_;
-    eng::ListenerToken finish_;
-    eng::ListenerToken fail_;
+    RewardedVideoWatch video_;
     eng::TaskToken recheck_;
 };
 

@@ -251,22 +251,15 @@ void lifeClass::watch() {
         armButtons();
         return;
     }
-    vars_.adsEv->showRewardedVideo();
-    finishToken_ = vars_.adsEv->on(AdsClass::FinishVideo, [this](eng::Event&) { finishVideo(); });
-    failToken_ = vars_.adsEv->on(AdsClass::FailVideo, [this](eng::Event&) { failVideo(); });
+    video_.start(*vars_.adsEv, [this] { finishVideo(); }, [this] { failVideo(); });
 }
 
 void lifeClass::finishVideo() {
-    // The failVideo that follows a finished video must find nobody listening.
-    finishToken_.reset();
-    failToken_.reset();
     if (gameRoot_ != nullptr) refillLifes(vars_, *gameRoot_);
     close();
 }
 
 void lifeClass::failVideo() {
-    finishToken_.reset();
-    failToken_.reset();
     armButtons();
 }
 

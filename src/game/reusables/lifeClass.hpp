@@ -9,6 +9,7 @@
 #include "engine/event/EventDispatcher.hpp"
 #include "engine/library/Clip.hpp"
 #include "engine/time/TimeRunner.hpp"
+#include "game/reusables/ads/RewardedVideoWatch.hpp"
 
 namespace eng {
 class DisplayObject;
@@ -78,7 +79,7 @@ public:
     lifeClass(eng::Engine& engine, VarClass& vars, eng::DisplayObject& gameRoot);
     ~lifeClass() override;
 
-    [[nodiscard]] bool waitingForVideo() const { return finishToken_.active(); }
+    [[nodiscard]] bool waitingForVideo() const { return video_.waiting(); }
 
 private:
     void checkVideo();
@@ -95,8 +96,7 @@ private:
     eng::TaskToken recheck_;
     eng::ListenerToken closeToken_;
     eng::ListenerToken watchToken_;
-    eng::ListenerToken finishToken_;
-    eng::ListenerToken failToken_;
+    RewardedVideoWatch video_;
     bool closed_ = false;
 };
 

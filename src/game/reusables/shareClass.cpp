@@ -128,26 +128,16 @@ void shareClass::disable() {
 
 void shareClass::onWatch() {
     disable();
-    vars_.adsEv->showRewardedVideo();
-    finish_ = vars_.adsEv->on(AdsClass::FinishVideo, [this](eng::Event&) { finishVideo(); });
-    fail_ = vars_.adsEv->on(AdsClass::FailVideo, [this](eng::Event&) { failVideo(); });
+    video_.start(*vars_.adsEv, [this] { finishVideo(); }, [this] { enable(); });
 }
 
 void shareClass::finishVideo() {
-    finish_.reset();
-    fail_.reset();
     if (vars_.saveDataObject != nullptr) {
         eng::Record& rec = *vars_.saveDataObject;
         const int coins = readInt(rec, "punctaj") + kVideoBonus;
         rec.set("punctaj", coins);
         setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(coins));
     }
-    enable();
-}
-
-void shareClass::failVideo() {
-    finish_.reset();
-    fail_.reset();
     enable();
 }
 

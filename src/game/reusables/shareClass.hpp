@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/event/EventDispatcher.hpp"
 #include "engine/library/Clip.hpp"
+#include "game/reusables/ads/RewardedVideoWatch.hpp"
 
 namespace eng {
 class Engine;
@@ -27,15 +28,13 @@ private:
     void disable();
     void onWatch();
     void finishVideo();
-    void failVideo();
 
     eng::Engine& engine_;
     VarClass& vars_;
     int _level;
     eng::ListenerToken cont_;
     eng::ListenerToken watch_;
-    eng::ListenerToken finish_;
-    eng::ListenerToken fail_;
+    RewardedVideoWatch video_;
 };
 
 }  // namespace game

@@ -74,7 +74,13 @@ void Outfit::putOn(int category, int itemNumber) {
     if (category < 0 || category >= kCategories) return;
     worn[category] = true;
     item[category] = itemNumber;
-    const bool pantsOrSkirt = worn[Pants] || worn[Skirt];
+    // A top needs pants or a skirt and they need a top: without its partner the body shows in
+    // its underwear and Done goes; with it the body is covered and shoes complete the outfit.
+    auto pairedWith = [this](bool partner) {
+        corp = partner ? 4 : 1;
+        if (!partner) done = false;
+        else if (worn[Shoes]) done = true;
+    };
     switch (category) {
         case Dress:
             worn[Pants] = worn[Skirt] = worn[Top] = false;
@@ -85,23 +91,11 @@ void Outfit::putOn(int category, int itemNumber) {
         case Skirt:
             worn[Dress] = false;
             worn[category == Pants ? Skirt : Pants] = false;
-            if (!worn[Top]) {
-                corp = 1;
-                done = false;
-            } else {
-                corp = 4;
-                if (worn[Shoes]) done = true;
-            }
+            pairedWith(worn[Top]);
             break;
         case Top:
             worn[Dress] = false;
-            if (!pantsOrSkirt) {
-                corp = 1;
-                done = false;
-            } else {
-                corp = 4;
-                if (worn[Shoes]) done = true;
-            }
+            pairedWith(worn[Pants] || worn[Skirt]);
             break;
         case Shoes:
             if (worn[Dress] || (worn[Pants] && worn[Top]) || (worn[Skirt] && worn[Top])) done = true;
