@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
+#include <iterator>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -81,25 +83,48 @@ std::vector<std::string> Library::load() {
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-        auto p = loadManifest(f);
-        problems.insert(problems.end(), p.begin(), p.end());
+    // The manifests are read before the first frame: each is parsed on a thread of its own,
+    // then they are taken in in name order, so the result is the same as one after another.
+    std::vector<std::future<ParsedManifest>> parsing;
+    parsing.reserve(files.size());
+    for (const auto& f : files)
+        parsing.push_back(std::async(std::launch::async, [this, f] { return parseManifest(f); }));
+    for (auto& p : parsing) {
+        ParsedManifest m = p.get();
+        problems.insert(problems.end(), m.problems.begin(), m.problems.end());
+        for (auto& [name, def] : m.symbols) symbols_[name] = std::move(def);
     }
     return problems;
 }
 
 std::vector<std::string> Library::loadManifest(const std::filesystem::path& file) {
-    std::vector<std::string> problems;
-    std::ifstream in(file);
-    if (!in) return {file.string() + ": cannot be read"};
+    ParsedManifest m = parseManifest(file);
+    for (auto& [name, def] : m.symbols) symbols_[name] = std::move(def);
+    return std::move(m.problems);
+}
+
+Library::ParsedManifest Library::parseManifest(const std::filesystem::path& file) const {
+    ParsedManifest out;
+    std::vector<std::string>& problems = out.problems;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problems.push_back(file.string() + ": cannot be read");
+        return out;
+    }
+    // Parsed from memory: the stream parser reads a character at a time, several times slower
+    // on the large manifests, and the library is read before the first frame.
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     json doc;
     try {
-        doc = json::parse(in);
+        doc = json::parse(text);
     } catch (const std::exception& e) {
-        return {file.string() + ": " + e.what()};
+        problems.push_back(file.string() + ": " + e.what());
+        return out;
     }
-    if (!doc.contains("symbols") || !doc["symbols"].is_object())
-        return {file.string() + ": no \"symbols\" object"};
+    if (!doc.contains("symbols") || !doc["symbols"].is_object()) {
+        problems.push_back(file.string() + ": no \"symbols\" object");
+        return out;
+    }
     for (const auto& [name, sj] : doc["symbols"].items()) {
         try {
             SymbolDef def;
@@ -153,12 +178,12 @@ std::vector<std::string> Library::loadManifest(const std::filesystem::path& file
                 }
             }
             if (def.frames.empty()) def.frames.emplace_back();
-            symbols_[name] = std::move(def);
+            out.symbols.emplace_back(name, std::move(def));
         } catch (const std::exception& e) {
             problems.push_back(file.string() + ": symbol " + name + ": " + e.what());
         }
     }
-    return problems;
+    return out;
 }
 
 const SymbolDef* Library::find(std::string_view symbol) const {

@@ -51,6 +51,13 @@ public:
     [[nodiscard]] const SymbolDef& empty() const { return empty_; }
 
 private:
+    struct ParsedManifest {
+        std::vector<std::pair<std::string, SymbolDef>> symbols;
+        std::vector<std::string> problems;
+    };
+    // Touches nothing of the library but its asset folder, so manifests parse side by side.
+    [[nodiscard]] ParsedManifest parseManifest(const std::filesystem::path& file) const;
+
     std::filesystem::path assetDir_;
     std::map<std::string, SymbolDef, std::less<>> symbols_;
     std::map<std::filesystem::path, std::unique_ptr<Image>> hitMasks_;  // by art; never erased
