@@ -249,10 +249,10 @@ void stationLevel::putOn(int item) {
     _tmpItem = item;
     eng::Clip* clip = itemClip(_tmpB);
     const bool same = clip != nullptr && clip->visible() && clip->currentFrame() == item + 1;
-    auto* effect = dynamic_cast<eng::Clip*>(_mcEffect.get());
-    if (!same && effect != nullptr) {
+    if (!same) {
         _mcEffect.takeBack();
-        if (eng::DisplayObject* parent = placeSparkle(_tmpB, *effect)) _mcEffect.showOn(*parent);
+        if (auto* effect = dynamic_cast<eng::Clip*>(_mcEffect.get()))
+            if (eng::DisplayObject* parent = placeSparkle(_tmpB, *effect)) _mcEffect.showOn(*parent);
         playThen("magic", [this] {
             _mcEffect.takeBack();
             enablePlay();
