@@ -12,6 +12,7 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
       library_(std::move(assetDir)),
       mediaRoot_(services.mediaRoot),
       modules_(library_, time_, preparedArt_),
+      artAhead_(library_, preparedArt_),
       sound_(std::move(services.sound)),
       video_(std::make_unique<VideoService>(*sound_, services.headless)),
       web_(std::move(services.web)),

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/ads/HouseAdService.hpp"
+#include "engine/app/ArtAhead.hpp"
 #include "engine/app/ModuleLoader.hpp"
 #include "engine/app/Platform.hpp"
 #include "engine/audio/SoundService.hpp"
@@ -56,6 +57,12 @@ public:
     PointerRouter& pointer() { return *pointer_; }
     ModuleLoader& modules() { return modules_; }
     PreparedArt& preparedArt() { return preparedArt_; }
+    ArtAhead& artAhead() { return artAhead_; }
+    // The pictures of `subtree` rasterised ahead, off the frame, for when its root stands at
+    // `toStage` (see ArtAhead).
+    void prepareAhead(const DisplayObject& subtree, const Affine& toStage, bool allStates = false) {
+        artAhead_.prepare(subtree, toStage, modules_.screenScale(), allStates);
+    }
     // The advertising service; on the desktop, our house ads.
     AdService& ads() { return *ads_; }
     HouseAdService& houseAds() { return *ads_; }
@@ -77,6 +84,7 @@ private:
     std::filesystem::path mediaRoot_;
     PreparedArt preparedArt_;
     ModuleLoader modules_;
+    ArtAhead artAhead_;
     std::unique_ptr<SoundService> sound_;
     std::unique_ptr<VideoService> video_;
     std::unique_ptr<WebLoader> web_;

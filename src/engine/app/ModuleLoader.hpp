@@ -45,6 +45,7 @@ public:
 
     // The scale art is drawn at on this screen, for rasterising ahead.
     void setScreenScale(double s) { screenScale_ = s; }
+    [[nodiscard]] double screenScale() const { return screenScale_; }
     // The most a frame spends rasterising for loads, in ms.
     static constexpr double kFrameBudgetMs = 6.0;
     // Under the test driver a load takes a fixed number of frames, whatever the machine's

@@ -35,7 +35,10 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
     const int bucket = bucketOf(scale);
     const auto key = std::make_pair(file.string(), bucket);
     auto it = art_.find(key);
-    if (it != art_.end()) return it->second.texture ? &it->second : nullptr;
+    if (it != art_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
     std::string err;
     std::optional<Image> img = prepared_ != nullptr ? prepared_->take(file, bucket) : std::nullopt;
     if (!img) {
@@ -55,10 +58,12 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
         ++stats_.artRasterised;
     }
     Entry e;
+    e.lastFrame = frame_;
     if (img) {
         e.texture = upload(*img);
         e.width = img->width;
         e.height = img->height;
+        artBytes_ += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
     } else if (!reported_[file.string()]) {
         reported_[file.string()] = true;
         std::cerr << "boutique: " << err << "\n";
@@ -119,14 +124,45 @@ const RasterCache::Entry* RasterCache::nearestArt(const std::string& file, int b
     return best;
 }
 
+namespace {
+std::size_t bytesOf(const RasterCache::Entry& e) {
+    return static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
+}
+}  // namespace
+
 void RasterCache::applyEvictions() {
     if (prepared_ == nullptr) return;
     for (const auto& file : prepared_->takeEvicted())
-        std::erase_if(art_, [&](const auto& e) { return e.first.first == file; });
+        std::erase_if(art_, [&](const auto& e) {
+            if (e.first.first != file) return false;
+            artBytes_ -= bytesOf(e.second);
+            return true;
+        });
+}
+
+void RasterCache::dropStaleArt() {
+    using Key = std::pair<std::string, int>;
+    std::vector<std::pair<std::uint64_t, const Key*>> stale;
+    for (const auto& [key, e] : art_)
+        if (e.lastFrame + kKeepFrames < frame_) stale.emplace_back(e.lastFrame, &key);
+    std::sort(stale.begin(), stale.end());
+    std::vector<Key> drop;
+    std::size_t bytes = artBytes_;
+    for (const auto& [last, key] : stale) {
+        if (bytes <= artBudget_) break;
+        bytes -= bytesOf(art_.at(*key));
+        drop.push_back(*key);
+    }
+    for (const Key& k : drop) {
+        art_.erase(k);
+        waiting_.erase(k);
+    }
+    artBytes_ = bytes;
 }
 
 void RasterCache::clear() {
     art_.clear();
+    artBytes_ = 0;
     waiting_.clear();
     text_.clear();
     textOrder_.clear();

@@ -32,7 +32,14 @@ public:
         TexturePtr texture;
         int width = 0, height = 0;   // pixels
         double pointsW = 0, pointsH = 0;  // for text: the laid-out size
+        std::uint64_t lastFrame = 0;      // the drawn frame that last used it
     };
+    // Art textures kept at most, in pixel bytes, before the least recently drawn go. Only
+    // pictures no frame has drawn for a while are dropped, so a screen never loses what it
+    // shows; the budget bounds what earlier screens leave behind.
+    static constexpr std::size_t kArtBudgetBytes = 64u << 20;
+    static constexpr std::uint64_t kKeepFrames = 55;
+    void setArtBudget(std::size_t bytes) { artBudget_ = bytes; }
     static double rasterScaleFor(double scale);
     // The quarter-octave step a drawing scale falls in; raster scale = 2^(bucket / 4).
     static int bucketFor(double scale);
@@ -52,6 +59,7 @@ public:
         ++frame_;
         rasterisedThisFrame_ = 0;
         wantsRedraw_ = false;
+        if (artBytes_ > artBudget_) dropStaleArt();
     }
     // A picture was drawn stretched from another size this frame: one more frame is wanted
     // to draw it sharp once its scale has settled.
@@ -63,9 +71,11 @@ public:
     // Drops the textures of art that an unloaded module no longer needs.
     void applyEvictions();
     [[nodiscard]] std::size_t artEntries() const { return art_.size(); }
+    [[nodiscard]] std::size_t artBytes() const { return artBytes_; }
 
 private:
     TexturePtr upload(const Image& img);
+    void dropStaleArt();
 
     SDL_Renderer* renderer_;
     PreparedArt* prepared_ = nullptr;
@@ -73,6 +83,8 @@ private:
     const Entry* nearestArt(const std::string& file, int bucket) const;
 
     std::map<std::pair<std::string, int>, Entry> art_;
+    std::size_t artBytes_ = 0;
+    std::size_t artBudget_ = kArtBudgetBytes;
     struct Waiting {
         std::uint64_t lastFrame = 0;
         int frames = 0;

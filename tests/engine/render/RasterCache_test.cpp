@@ -37,6 +37,32 @@ TEST(RasterCache, APictureSeenForTheFirstTimeIsRasterisedAtOnce) {
     EXPECT_FALSE(canvas->wantsRedraw());
 }
 
+TEST(RasterCache, PicturesNotDrawnForAWhileGoWhenTheBudgetIsFull) {
+    auto canvas = SdlCanvas::offscreen(400, 300);
+    ASSERT_TRUE(canvas);
+    RasterCache& cache = canvas->cache();
+    // Room for about two stars at scale 1.
+    cache.setArtBudget(2 * 120 * 120 * 4 + 100);
+    const std::filesystem::path dot = BOUTIQUE_TEST_DIR "/fixtures/assets/art/ball.svg";
+    auto frame = [&](std::initializer_list<double> starScales, bool withDot) {
+        canvas->beginFrame(Colour{0, 0, 0, 255});
+        for (double s : starScales) canvas->drawArt(kStar, {0, 0, 120, 120}, Affine{s, 0, 0, s, 0, 0}, 1.0);
+        if (withDot) canvas->drawArt(dot, {0, 0, 40, 40}, Affine{}, 1.0);
+    };
+    // Over the budget once the second size has settled, but all of it is on screen.
+    for (int i = 0; i < RasterCache::kSettleFrames + 2; ++i) frame({1.0, 2.0}, true);
+    const std::size_t full = cache.artEntries();
+    EXPECT_EQ(full, 3u);
+    for (std::uint64_t i = 0; i < RasterCache::kKeepFrames + 2; ++i) frame({1.0, 2.0}, true);
+    EXPECT_EQ(cache.artEntries(), full) << "what is drawn stays";
+    for (std::uint64_t i = 0; i < RasterCache::kKeepFrames + 2; ++i) frame({}, true);
+    EXPECT_LT(cache.artEntries(), full) << "stars no frame drew for a while went";
+    EXPECT_LE(cache.artBytes(), 2u * 120 * 120 * 4 + 100);
+    const std::uint64_t before = cache.stats().artRasterised;
+    frame({}, true);
+    EXPECT_EQ(cache.stats().artRasterised, before) << "the dot on screen was kept";
+}
+
 }  // namespace
 }  // namespace eng
 

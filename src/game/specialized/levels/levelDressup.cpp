@@ -196,6 +196,13 @@ void levelDressup::leavePlayView() {
     panelOut_ = eng::TaskToken(engine_.time(), engine_.time().tween(*panel, std::move(away)));
 }
 
+void levelDressup::prepareFinalView() {
+    if (auto* final = layoutClip("mcFinal")) engine_.prepareAhead(*final, final->concatenatedMatrix(), true);
+    if (auto* model = pers())
+        engine_.prepareAhead(*model, _root->concatenatedMatrix() *
+                                         eng::Affine::fromTransform(kFinalModel.x, kFinalModel.y, kFinalScale, kFinalScale, 0));
+}
+
 void levelDressup::arrangeFinalView() {
     for (int c = 0; c < kCategories; ++c) hide(categoryButton(c));
     show(layoutClip("mcFinal"));

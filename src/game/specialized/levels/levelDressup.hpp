@@ -26,6 +26,7 @@ protected:
     void applyOutfitRules(int category, int item) override;
     void finishOutfit() override;
     void leavePlayView() override;
+    void prepareFinalView() override;
     void arrangeFinalView() override;
     void hideOutfitView() override;
 

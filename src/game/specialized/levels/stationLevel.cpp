@@ -69,6 +69,9 @@ stationLevel::stationLevel(eng::Engine& engine, VarClass& vars, eng::Clip& mcRoo
     if (auto* panel = _root->childByName("mcShopLevel"))
         if (auto* holder = panel->childByName(kind_.scroll))
             eng::ScrollPane::replace(*holder, kind_.paneW, kind_.paneH);
+    // The layout stands at the stage's origin; its pictures and touch masks are made while the
+    // dissolve-in runs, not at the first frame or touch that needs them.
+    engine_.prepareAhead(*_root, eng::Affine{});
 }
 
 stationLevel::~stationLevel() {
@@ -312,6 +315,7 @@ void stationLevel::onDone() {
         return;
     }
     leavePlayView();
+    prepareFinalView();
     step_ = eng::TaskToken(engine_.time(), eng::dissolve(*_root, transition(false, 35, 35), engine_.time(),
                                                          engine_.visualRandom(), [this] { gradingDissolvedOut(); }));
 }

@@ -77,6 +77,8 @@ protected:
     virtual void finishOutfit() = 0;
     // Graded levels: the play view goes (alongside the dissolve-out) and the final view is set.
     virtual void leavePlayView() {}
+    // What the final view will show, made ahead while the play view dissolves away.
+    virtual void prepareFinalView() {}
     virtual void arrangeFinalView() {}
     // The level's own view of the outfit, hidden before the share pop-up.
     virtual void hideOutfitView() {}

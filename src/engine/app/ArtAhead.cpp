@@ -1,0 +1,80 @@
+#include "engine/app/ArtAhead.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/display/DisplayObject.hpp"
+#include "engine/library/Clip.hpp"
+#include "engine/library/Library.hpp"
+#include "engine/render/PreparedArt.hpp"
+#include "engine/render/RasterCache.hpp"
+#include "engine/render/SvgRasterizer.hpp"
+
+namespace eng {
+
+ArtAhead::~ArtAhead() {
+    for (auto& j : jobs_) j.thread.request_stop();
+    jobs_.clear();  // joins
+}
+
+void ArtAhead::collect(const DisplayObject& o, const Affine& m, double screenScale, bool allStates,
+                       std::vector<Picture>& out) const {
+    if (const auto* clip = dynamic_cast<const Clip*>(&o)) {
+        if (const SymbolDef* def = library_.find(clip->symbol())) {
+            const int bucket = RasterCache::bucketFor(m.maxScale() * screenScale);
+            const std::size_t shown = static_cast<std::size_t>(std::max(1, clip->currentFrame()) - 1);
+            for (std::size_t f = 0; f < def->frames.size(); ++f) {
+                if (!allStates && f != shown) continue;
+                const FrameDef& frame = def->frames[f];
+                if (!frame.art.empty()) out.push_back({frame.art, bucket});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < o.numChildren(); ++i) {
+        const DisplayObject* c = o.childAt(i);
+        collect(*c, m * c->localMatrix(), screenScale, allStates, out);
+    }
+}
+
+std::vector<ArtAhead::Picture> ArtAhead::picturesOf(const DisplayObject& subtree, const Affine& toStage,
+                                                    double screenScale, bool allStates) const {
+    std::vector<Picture> out;
+    collect(subtree, toStage, screenScale, allStates, out);
+    std::sort(out.begin(), out.end(), [](const Picture& a, const Picture& b) {
+        return std::tie(a.art, a.bucket) < std::tie(b.art, b.bucket);
+    });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const Picture& a, const Picture& b) { return a.art == b.art && a.bucket == b.bucket; }),
+              out.end());
+    return out;
+}
+
+void ArtAhead::prepare(const DisplayObject& subtree, const Affine& toStage, double screenScale, bool allStates) {
+    std::erase_if(jobs_, [](const Job& j) { return j.done->load(); });
+    std::vector<Picture> pictures = picturesOf(subtree, toStage, screenScale, allStates);
+    if (pictures.empty()) return;
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    // The worker reads only the library's art paths and masks and the prepared store, which
+    // lock themselves.
+    std::jthread worker([this, pictures = std::move(pictures), done](std::stop_token stop) {
+        for (const Picture& p : pictures) {
+            if (stop.stop_requested()) break;
+            const auto file = library_.artPath(p.art);
+            if (!prepared_.has(file, p.bucket))
+                if (auto img = rasteriseSvg(file, std::exp2(p.bucket / 4.0)))
+                    prepared_.put(file, p.bucket, std::move(*img));
+            library_.prepareHitMask(p.art);
+        }
+        done->store(true);
+    });
+    jobs_.push_back({std::move(worker), std::move(done)});
+}
+
+void ArtAhead::wait() {
+    for (auto& j : jobs_)
+        if (j.thread.joinable()) j.thread.join();
+    jobs_.clear();
+}
+
+}  // namespace eng
