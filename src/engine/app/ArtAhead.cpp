@@ -63,7 +63,7 @@ void ArtAhead::prepare(const DisplayObject& subtree, const Affine& toStage, doub
             const auto file = library_.artPath(p.art);
             if (!prepared_.has(file, p.bucket))
                 if (auto img = rasteriseSvg(file, std::exp2(p.bucket / 4.0)))
-                    prepared_.put(file, p.bucket, std::move(*img));
+                    prepared_.put(file, p.bucket, std::move(*img), true);
             library_.prepareHitMask(p.art);
         }
         done->store(true);

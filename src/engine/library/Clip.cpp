@@ -213,12 +213,12 @@ bool Clip::contentHit(Point local) const {
     if (f.art.empty()) return false;
     const Rect r = contentBounds();
     if (!r.contains(local)) return false;
-    const Image* mask = library_->hitMask(f.art);
+    const AlphaMask* mask = library_->hitMask(f.art);
     if (mask == nullptr) return true;  // unreadable art: fall back to its box
     const double s = Library::kHitMaskScale;
     const int px = static_cast<int>((local.x - r.x) * s);
     const int py = static_cast<int>((local.y - r.y) * s);
-    return mask->alphaAt(px, py) > 0;
+    return mask->at(px, py) > 0;
 }
 
 void Clip::drawContent(Canvas& canvas, const Affine& toScreen, double alpha) const {

@@ -229,7 +229,7 @@ std::filesystem::path Library::artPath(const std::filesystem::path& art) const {
     return assetDir_ / "art" / art;
 }
 
-const Image* Library::hitMask(const std::filesystem::path& art) {
+const AlphaMask* Library::hitMask(const std::filesystem::path& art) {
     {
         std::lock_guard lock(hitMaskMutex_);
         const auto it = hitMasks_.find(art);
@@ -251,7 +251,7 @@ void Library::prepareHitMask(const std::filesystem::path& art) {
     std::lock_guard lock(hitMaskMutex_);
     if (hitMasks_.contains(art)) return;
     if (!img) std::cerr << "boutique: " << err << "\n";
-    hitMasks_.emplace(art, img ? std::make_unique<Image>(std::move(*img)) : nullptr);
+    hitMasks_.emplace(art, img ? std::make_unique<AlphaMask>(AlphaMask::of(*img)) : nullptr);
 }
 
 std::vector<std::string> Library::checkAll(double scale) const {

@@ -10,6 +10,7 @@
 
 #include "engine/library/Clip.hpp"
 #include "engine/library/SymbolDef.hpp"
+#include "engine/render/AlphaMask.hpp"
 #include "engine/render/Image.hpp"
 
 namespace eng {
@@ -37,7 +38,7 @@ public:
     [[nodiscard]] std::filesystem::path artPath(const std::filesystem::path& art) const;
     // The art's coverage for point tests, rasterised once at a fixed scale; nullptr when the
     // art cannot be read.
-    [[nodiscard]] const Image* hitMask(const std::filesystem::path& art);
+    [[nodiscard]] const AlphaMask* hitMask(const std::filesystem::path& art);
     // Makes the mask ahead (a module load does, on any thread), so the first touch of a
     // picture does not wait for it.
     void prepareHitMask(const std::filesystem::path& art);
@@ -60,7 +61,7 @@ private:
 
     std::filesystem::path assetDir_;
     std::map<std::string, SymbolDef, std::less<>> symbols_;
-    std::map<std::filesystem::path, std::unique_ptr<Image>> hitMasks_;  // by art; never erased
+    std::map<std::filesystem::path, std::unique_ptr<AlphaMask>> hitMasks_;  // by art; never erased
     mutable std::mutex hitMaskMutex_;
     std::set<std::string, std::less<>> reportedMissing_;
     // Symbols being built now: a symbol that contains itself is a broken asset, not a loop.

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -16,16 +18,44 @@ namespace eng {
 // picture removes it: the cache keeps the texture from then on.
 class PreparedArt {
 public:
-    void put(const std::filesystem::path& file, int bucket, Image image) {
+    // A module's pictures wait until drawn or evicted; pictures made ahead for a screen
+    // (`transient`) also go once they have waited `sweep`'s age undrawn, since the screen may
+    // have drawn its own copy first.
+    void put(const std::filesystem::path& file, int bucket, Image image, bool transient = false) {
         std::lock_guard lock(mutex_);
-        images_[{file.string(), bucket}] = std::move(image);
+        const auto key = std::make_pair(file.string(), bucket);
+        images_[key] = std::move(image);
+        if (transient) made_[key] = std::chrono::steady_clock::now();
+        else made_.erase(key);
+        transient_.store(made_.size());
+    }
+    // The screen drew its own copy of a picture made ahead for it: the copy made ahead goes.
+    // Cheap when nothing made ahead waits, as in most frames.
+    void discardTransient(const std::pair<std::string, int>& key) {
+        if (transient_.load(std::memory_order_relaxed) == 0) return;
+        std::lock_guard lock(mutex_);
+        if (made_.erase(key) == 0) return;
+        images_.erase(key);
+        transient_.store(made_.size());
+    }
+    void sweep(std::chrono::steady_clock::duration maxAge) {
+        std::lock_guard lock(mutex_);
+        const auto now = std::chrono::steady_clock::now();
+        std::erase_if(made_, [&](const auto& e) {
+            if (now - e.second < maxAge) return false;
+            images_.erase(e.first);
+            return true;
+        });
+        transient_.store(made_.size());
     }
     std::optional<Image> take(const std::filesystem::path& file, int bucket) {
         std::lock_guard lock(mutex_);
         const auto it = images_.find({file.string(), bucket});
         if (it == images_.end()) return std::nullopt;
         Image out = std::move(it->second);
+        made_.erase(it->first);
         images_.erase(it);
+        transient_.store(made_.size());
         return out;
     }
     // A module is unloaded: its pictures are dropped here, and the raster cache drops its
@@ -34,6 +64,8 @@ public:
         std::lock_guard lock(mutex_);
         for (const auto& f : files) {
             std::erase_if(images_, [&](const auto& e) { return e.first.first == f.string(); });
+            std::erase_if(made_, [&](const auto& e) { return e.first.first == f.string(); });
+            transient_.store(made_.size());
             evicted_.push_back(f.string());
         }
     }
@@ -49,6 +81,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::map<std::pair<std::string, int>, Image> images_;
+    std::map<std::pair<std::string, int>, std::chrono::steady_clock::time_point> made_;
+    std::atomic<std::size_t> transient_{0};
     std::vector<std::string> evicted_;
 };
 

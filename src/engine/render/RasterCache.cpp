@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <tuple>
+#include <vector>
 
 #include "engine/render/SvgRasterizer.hpp"
 
@@ -37,6 +39,7 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
     auto it = art_.find(key);
     if (it != art_.end()) {
         it->second.lastFrame = frame_;
+        if (prepared_ != nullptr) prepared_->discardTransient(key);
         return it->second.texture ? &it->second : nullptr;
     }
     std::string err;
@@ -142,13 +145,17 @@ void RasterCache::applyEvictions() {
 
 void RasterCache::dropStaleArt() {
     using Key = std::pair<std::string, int>;
-    std::vector<std::pair<std::uint64_t, const Key*>> stale;
+    // The largest stale pictures go first: those are the zoomed sizes, which a zoom stands in
+    // for from smaller ones while it runs, so losing them costs the least.
+    std::vector<std::tuple<std::size_t, std::uint64_t, const Key*>> stale;
     for (const auto& [key, e] : art_)
-        if (e.lastFrame + kKeepFrames < frame_) stale.emplace_back(e.lastFrame, &key);
-    std::sort(stale.begin(), stale.end());
+        if (e.lastFrame + kKeepFrames < frame_) stale.emplace_back(bytesOf(e), e.lastFrame, &key);
+    std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) {
+        return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b) : std::get<1>(a) < std::get<1>(b);
+    });
     std::vector<Key> drop;
     std::size_t bytes = artBytes_;
-    for (const auto& [last, key] : stale) {
+    for (const auto& [size, last, key] : stale) {
         if (bytes <= artBudget_) break;
         bytes -= bytesOf(art_.at(*key));
         drop.push_back(*key);

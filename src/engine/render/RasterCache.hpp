@@ -37,7 +37,7 @@ public:
     // Art textures kept at most, in pixel bytes, before the least recently drawn go. Only
     // pictures no frame has drawn for a while are dropped, so a screen never loses what it
     // shows; the budget bounds what earlier screens leave behind.
-    static constexpr std::size_t kArtBudgetBytes = 64u << 20;
+    static constexpr std::size_t kArtBudgetBytes = 48u << 20;
     static constexpr std::uint64_t kKeepFrames = 55;
     void setArtBudget(std::size_t bytes) { artBudget_ = bytes; }
     static double rasterScaleFor(double scale);
@@ -60,6 +60,7 @@ public:
         rasterisedThisFrame_ = 0;
         wantsRedraw_ = false;
         if (artBytes_ > artBudget_) dropStaleArt();
+        if (prepared_ != nullptr && frame_ % kKeepFrames == 0) prepared_->sweep(std::chrono::seconds(5));
     }
     // A picture was drawn stretched from another size this frame: one more frame is wanted
     // to draw it sharp once its scale has settled.

@@ -52,5 +52,18 @@ TEST_F(Ahead, AJobFillsThePreparedStoreAndTheTouchMasks) {
     ahead.prepare(*scene, Affine::fromTransform(0, 0, 1.5, 1.5, 0), 1.0, true);
 }
 
+TEST_F(Ahead, PicturesMadeAheadThatNoFrameTookDoNotStayForever) {
+    ahead.prepare(*scene, Affine{}, 1.0, false);
+    ahead.wait();
+    const auto panel = library.artPath("panel.svg");
+    const int one = RasterCache::bucketFor(1.0);
+    prepared.put(library.artPath("star.svg"), 99, Image{}, false);  // a module's: waits to be drawn
+    prepared.sweep(std::chrono::hours(1));
+    EXPECT_TRUE(prepared.has(panel, one));
+    prepared.sweep(std::chrono::seconds(0));
+    EXPECT_FALSE(prepared.has(panel, one));
+    EXPECT_TRUE(prepared.has(library.artPath("star.svg"), 99));
+}
+
 }  // namespace
 }  // namespace eng
