@@ -1,6 +1,7 @@
 #pragma once
-// The FFmpeg side of playback: opening a local file, decoding its pictures to RGBA at a chosen
-// size, and its soundtrack to 16-bit PCM. Used from the playback's worker thread.
+// The decoding side of playback: opening a local file, decoding its pictures to RGBA at a chosen
+// size, and its soundtrack to 16-bit PCM. Used from the playback's worker thread; the work is
+// done by the video plugin (VideoPlugin.hpp).
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -35,7 +36,7 @@ struct PcmTrack {
     int channels = 0;
 };
 
-struct VideoDecoderState;
+struct VideoPluginApi;
 
 class VideoDecoder {
 public:
@@ -55,10 +56,11 @@ public:
     // End or Failed every call answers the same.
     Step next(int outW, int outH, VideoFrame& out, std::string& error);
 
-    explicit VideoDecoder(std::unique_ptr<VideoDecoderState> state);
-
 private:
-    std::unique_ptr<VideoDecoderState> s_;
+    VideoDecoder(const VideoPluginApi& api, void* state, const VideoInfo& info);
+
+    const VideoPluginApi* api_;
+    void* s_;  // the plugin's decoder, closed with the plugin's close()
     VideoInfo info_;
 };
 

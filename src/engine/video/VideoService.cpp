@@ -1,18 +1,10 @@
 #include "engine/video/VideoService.hpp"
 
-extern "C" {
-#include <libavutil/log.h>
-}
-
 #include <vector>
 
 namespace eng {
 
-VideoService::VideoService(SoundService& sound, bool headless) : sound_(sound), headless_(headless) {
-    // A broken file is reported once, by the play; FFmpeg's own chatter would repeat it for
-    // every packet.
-    av_log_set_level(AV_LOG_QUIET);
-}
+VideoService::VideoService(SoundService& sound, bool headless) : sound_(sound), headless_(headless) {}
 
 VideoService::~VideoService() {
     for (auto& [id, play] : plays_) play->forgetService();
