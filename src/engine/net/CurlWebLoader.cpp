@@ -6,6 +6,7 @@
 #include <iostream>
 #include <utility>
 
+#include "engine/net/CurlApi.hpp"
 #include "engine/net/LinkPolicy.hpp"
 
 #ifndef BOUTIQUE_VERSION
@@ -41,16 +42,16 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-WebResult resultOf(CurlWebLoader::Transfer& t, CURLcode code, const WebLimits& limits) {
+WebResult resultOf(const CurlApi& curl, CurlWebLoader::Transfer& t, CURLcode code, const WebLimits& limits) {
     if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
         return webFailure(t.url + ": answer past the size limit");
     if (code != CURLE_OK) {
-        std::string why = curl_easy_strerror(code);
+        std::string why = curl.easy_strerror(code);
         if (t.error[0] != '\0') why += std::string(" (") + t.error.data() + ")";
         return webFailure(t.url + ": " + why);
     }
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299)
         return webFailure(t.url + ": HTTP status " + std::to_string(status));
     WebResult result = decodeWebBody(t.kind, std::move(t.body), limits);
@@ -60,60 +61,68 @@ WebResult resultOf(CurlWebLoader::Transfer& t, CURLcode code, const WebLimits& l
 
 }  // namespace
 
-CurlWebLoader::CurlWebLoader(WebLimits limits) : limits_(limits) {
-    globalInit_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (globalInit_) multi_ = curl_multi_init();
+CurlWebLoader::CurlWebLoader(WebLimits limits) : limits_(limits) {}
+
+bool CurlWebLoader::started() {
+    if (multi_ != nullptr) return true;
+    if (triedStart_) return false;
+    triedStart_ = true;
+    curl_ = curlApi();
+    if (curl_ == nullptr) return false;
+    globalInit_ = curl_->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (globalInit_) multi_ = curl_->multi_init();
     if (!multi_) std::cerr << "web: libcurl did not start; web loads will fail\n";
+    return multi_ != nullptr;
 }
 
 CurlWebLoader::~CurlWebLoader() {
     for (auto& [id, transfer] : transfers_) drop(*transfer);
     transfers_.clear();
-    if (multi_) curl_multi_cleanup(multiOf(multi_));
-    if (globalInit_) curl_global_cleanup();
+    if (multi_) curl_->multi_cleanup(multiOf(multi_));
+    if (globalInit_) curl_->global_cleanup();
 }
 
 void CurlWebLoader::drop(Transfer& transfer) {
     if (!transfer.easy) return;
-    curl_multi_remove_handle(multiOf(multi_), transfer.easy);
-    curl_easy_cleanup(transfer.easy);
+    curl_->multi_remove_handle(multiOf(multi_), transfer.easy);
+    curl_->easy_cleanup(transfer.easy);
     transfer.easy = nullptr;
 }
 
 // Sets up the handle; the reason when something the safety rests on cannot be set.
 std::optional<std::string> CurlWebLoader::start(Transfer& t, const std::string& url) {
     if (!multi_) return "libcurl did not start";
-    t.easy = curl_easy_init();
+    t.easy = curl_->easy_init();
     if (!t.easy) return "cannot start a transfer";
     CURL* e = t.easy;
     bool ok = true;
     const auto set = [&](CURLcode code) { ok = ok && code == CURLE_OK; };
-    set(curl_easy_setopt(e, CURLOPT_URL, url.c_str()));
+    set(curl_->easy_setopt(e, CURLOPT_URL, url.c_str()));
 #if LIBCURL_VERSION_NUM >= 0x075500
-    set(curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https"));
-    set(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https"));
+    set(curl_->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https"));
+    set(curl_->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https"));
 #else
-    set(curl_easy_setopt(e, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTPS)));
-    set(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTPS)));
+    set(curl_->easy_setopt(e, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTPS)));
+    set(curl_->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTPS)));
 #endif
-    set(curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L));
-    set(curl_easy_setopt(e, CURLOPT_MAXREDIRS, limits_.maxRedirects));
-    set(curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L));
-    set(curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L));
-    set(curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs));
-    set(curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs));
-    set(curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.cap)));
-    set(curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody));
-    set(curl_easy_setopt(e, CURLOPT_WRITEDATA, &t));
-    set(curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error.data()));
-    set(curl_easy_setopt(e, CURLOPT_PRIVATE, &t));
+    set(curl_->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L));
+    set(curl_->easy_setopt(e, CURLOPT_MAXREDIRS, limits_.maxRedirects));
+    set(curl_->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L));
+    set(curl_->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L));
+    set(curl_->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs));
+    set(curl_->easy_setopt(e, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs));
+    set(curl_->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.cap)));
+    set(curl_->easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody));
+    set(curl_->easy_setopt(e, CURLOPT_WRITEDATA, &t));
+    set(curl_->easy_setopt(e, CURLOPT_ERRORBUFFER, t.error.data()));
+    set(curl_->easy_setopt(e, CURLOPT_PRIVATE, &t));
     // Signals would reach the game's thread from the resolver's timeouts.
-    set(curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L));
+    set(curl_->easy_setopt(e, CURLOPT_NOSIGNAL, 1L));
     if (!ok) return "cannot set up a safe transfer";
     // Not needed for safety; compressed answers still count against the cap once unpacked.
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "BoutiqueHall/" BOUTIQUE_VERSION);
-    if (curl_multi_add_handle(multiOf(multi_), e) != CURLM_OK) return "cannot start a transfer";
+    curl_->easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl_->easy_setopt(e, CURLOPT_USERAGENT, "BoutiqueHall/" BOUTIQUE_VERSION);
+    if (curl_->multi_add_handle(multiOf(multi_), e) != CURLM_OK) return "cannot start a transfer";
     return std::nullopt;
 }
 
@@ -121,6 +130,10 @@ RequestId CurlWebLoader::load(const std::string& url, WebKind kind, Done done) {
     const RequestId id = requests_.add(std::move(done));
     if (!httpsHost(url)) {
         requests_.finish(id, webFailure(url + ": only plain https addresses are loaded"));
+        return id;
+    }
+    if (!started()) {
+        requests_.finish(id, webFailure(url + ": no web access"));
         return id;
     }
     auto t = std::make_unique<Transfer>();
@@ -148,18 +161,18 @@ void CurlWebLoader::cancel(RequestId request) {
 void CurlWebLoader::poll() {
     if (!transfers_.empty()) {
         int running = 0;
-        curl_multi_perform(multiOf(multi_), &running);
+        curl_->multi_perform(multiOf(multi_), &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multiOf(multi_), &left)) {
+        while (CURLMsg* msg = curl_->multi_info_read(multiOf(multi_), &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             const CURLcode code = msg->data.result;
             char* user = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &user);
+            curl_->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &user);
             auto* t = reinterpret_cast<Transfer*>(user);
             if (!t) continue;
             const auto it = transfers_.find(t->id.value);
             if (it == transfers_.end()) continue;
-            WebResult result = resultOf(*t, code, limits_);
+            WebResult result = resultOf(*curl_, *t, code, limits_);
             drop(*t);
             requests_.finish(t->id, std::move(result));
             transfers_.erase(it);
@@ -170,7 +183,7 @@ void CurlWebLoader::poll() {
 
 void CurlWebLoader::wait(int maxMs) {
     if (transfers_.empty()) return;
-    curl_multi_poll(multiOf(multi_), nullptr, 0, maxMs, nullptr);
+    curl_->multi_poll(multiOf(multi_), nullptr, 0, maxMs, nullptr);
 }
 
 }  // namespace eng

@@ -13,6 +13,8 @@
 
 namespace eng {
 
+struct CurlApi;
+
 class CurlWebLoader final : public WebLoader {
 public:
     // When libcurl cannot start, says so once on stderr and every load fails.
@@ -34,10 +36,14 @@ public:
     struct Transfer;
 
 private:
+    // libcurl is loaded and started with the first load, not with the program.
+    [[nodiscard]] bool started();
     [[nodiscard]] std::optional<std::string> start(Transfer& transfer, const std::string& url);
     void drop(Transfer& transfer);
 
     void* multi_ = nullptr;  // CURLM, kept opaque so this header stays free of curl.h
+    const CurlApi* curl_ = nullptr;
+    bool triedStart_ = false;
     bool globalInit_ = false;
     WebLimits limits_;
     std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers_;
