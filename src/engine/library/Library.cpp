@@ -1,6 +1,7 @@
 #include "engine/library/Library.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <future>
 #include <iterator>
@@ -134,6 +135,7 @@ Library::ParsedManifest Library::parseManifest(const std::filesystem::path& file
             def.loop = sj.value("loop", true);
             for (const auto& fj : sj.at("frames")) {
                 FrameDef f;
+                bool sizeFromManifest = false;
                 f.label = fj.value("label", std::string{});
                 f.art = fj.value("art", std::string{});
                 if (fj.contains("origin")) {
@@ -143,7 +145,13 @@ Library::ParsedManifest Library::parseManifest(const std::filesystem::path& file
                 for (const auto& cj : fj.value("children", json::array())) f.children.push_back(parseChild(cj));
                 f.signal = fj.value("signal", std::string{});
                 f.stop = fj.value("stop", false);
-                if (!f.art.empty()) {
+                if (!f.art.empty() && fj.contains("size")) {
+                    // Written into the manifest by tools/manifest_sizes.py (and held to the
+                    // picture by the art check): no file is opened at start.
+                    f.artWidth = fj["size"].at(0).get<double>();
+                    f.artHeight = fj["size"].at(1).get<double>();
+                    sizeFromManifest = true;
+                } else if (!f.art.empty()) {
                     // Most art states its size plainly on its root: reading that keeps start
                     // fast; librsvg is asked only when it does not (and the art check
                     // rasterises everything anyway).
@@ -152,7 +160,7 @@ Library::ParsedManifest Library::parseManifest(const std::filesystem::path& file
                         f.artHeight = size->height;
                     }
                 }
-                if (!f.art.empty() && f.artWidth <= 0) {
+                if (!f.art.empty() && f.artWidth <= 0 && !sizeFromManifest) {
                     std::string err;
                     const auto info = svgInfo(artPath(f.art), &err);
                     if (!info) {
@@ -265,7 +273,15 @@ std::vector<std::string> Library::checkAll(double scale) const {
                     problems.push_back(def.manifest.string() + ": symbol " + name + " frame " +
                                        std::to_string(i + 1) + ": child " + c.name +
                                        " names unknown symbol " + c.symbol);
-            if (f.art.empty() || !done.insert(f.art).second) continue;
+            if (f.art.empty()) continue;
+            // A size written into the manifest must still be the picture's.
+            const auto declared = declaredSvgSize(artPath(f.art));
+            if (declared && (std::abs(declared->width - f.artWidth) > 0.01 || std::abs(declared->height - f.artHeight) > 0.01))
+                problems.push_back(def.manifest.string() + ": symbol " + name + " frame " + std::to_string(i + 1) +
+                                   ": the manifest gives " + f.art.string() + " the size " + std::to_string(f.artWidth) +
+                                   " x " + std::to_string(f.artHeight) + ", the picture says " +
+                                   std::to_string(declared->width) + " x " + std::to_string(declared->height));
+            if (!done.insert(f.art).second) continue;
             std::string err;
             const auto img = rasteriseSvg(artPath(f.art), scale, &err);
             if (!img || img->empty())

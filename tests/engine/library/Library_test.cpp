@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+
+#include <unistd.h>
 #include <string>
 
 #include "UnitLibrary.hpp"
@@ -116,6 +119,33 @@ TEST(Library, PointTestsSeeTheTransparentPartsOfTheArt) {
     star.setRotation(180);
     EXPECT_FALSE(star.hitTestPoint({200, 116}, true));
     EXPECT_TRUE(star.hitTestPoint({200, 280}, true));
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(Library, ASizeWrittenInTheManifestIsTakenAsItIsAndTheArtCheckHoldsItToThePicture) {
+    const fs::path dir = fs::temp_directory_path() / ("libsize_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "library");
+    fs::create_directories(dir / "art");
+    {
+        std::ofstream(dir / "art" / "box.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><rect width="40" height="30"/></svg>)";
+        std::ofstream(dir / "library" / "m.json")
+            << R"({"symbols": {"Right": {"frames": [{"art": "box.svg", "size": [40, 30]}]},)"
+            << R"( "Stale": {"frames": [{"art": "box.svg", "size": [80, 30]}]}}})";
+    }
+    Library lib(dir);
+    EXPECT_TRUE(lib.load().empty());
+    EXPECT_EQ(lib.find("Stale")->frames.at(0).artWidth, 80) << "taken from the manifest, no file opened";
+    const auto problems = lib.checkAll(1.0);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("Stale"), std::string::npos) << problems[0];
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 }  // namespace
