@@ -60,6 +60,21 @@ eng::DisplayObject* GameScreen::loadModule(const std::string& module, const std:
     return shown;
 }
 
+eng::DisplayObject* GameScreen::openGame(std::string& why) {
+    if (!ok()) {
+        why = "the screen could not be built";
+        return nullptr;
+    }
+    vars()._bolSound = true;
+    eng::DisplayObject* root = loadModule("DressupGame", "game");
+    if (root == nullptr) {
+        why = "the game module did not load";
+        return nullptr;
+    }
+    run(500);
+    return root;
+}
+
 void GameScreen::run(double ms) {
     for (double t = 0; t < ms; t += eng::Stage::kFrameMs) step();
 }

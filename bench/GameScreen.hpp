@@ -43,6 +43,9 @@ public:
     // Loads one of the game's modules ("intro", "DressupGame") as the root does, its art
     // prepared by the load, steps until it is in, and puts it on the stage under `name`.
     eng::DisplayObject* loadModule(const std::string& module, const std::string& name);
+    // The game module as a returning player reaches the cover: sound allowed, the module
+    // loaded as "game", half a second run. Null with the reason in `why`.
+    eng::DisplayObject* openGame(std::string& why);
 
     void step() { engine_->step(eng::Stage::kFrameMs); }
     void run(double ms);

@@ -215,18 +215,13 @@ std::unique_ptr<Level> enterLevel(benchmark::State& state) {
     auto l = std::make_unique<Level>();
     l->screen = std::make_unique<GameScreen>();
     GameScreen& s = *l->screen;
-    if (!s.ok()) {
-        state.SkipWithError("the screen could not be built");
-        return nullptr;
-    }
-    seedRecord(s);
-    s.vars()._bolSound = true;
-    l->root = s.loadModule("DressupGame", "game");
+    if (s.ok()) seedRecord(s);
+    std::string why;
+    l->root = s.openGame(why);
     if (l->root == nullptr) {
-        state.SkipWithError("the game module did not load");
+        state.SkipWithError(why.c_str());
         return nullptr;
     }
-    s.run(500);
     eng::DisplayObject* play = s.find({"game", "bt_play"});
     if (play == nullptr) {
         state.SkipWithError("no Play button");
@@ -236,7 +231,6 @@ std::unique_ptr<Level> enterLevel(benchmark::State& state) {
     s.engine().random().queue({0.5, 0.5, 0.5, 0.5, 0.5, 0.3});
     s.tap(*play);
     Pace p{s};
-    std::string why;
     if (!sendCustomer(*l, p, why)) {
         state.SkipWithError(why.c_str());
         return nullptr;

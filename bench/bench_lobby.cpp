@@ -71,18 +71,13 @@ std::unique_ptr<Lobby> lobby(benchmark::State& state) {
     auto l = std::make_unique<Lobby>();
     l->screen = std::make_unique<GameScreen>();
     GameScreen& s = *l->screen;
-    if (!s.ok()) {
-        state.SkipWithError("the screen could not be built");
-        return nullptr;
-    }
-    seedRecord(s);
-    s.vars()._bolSound = true;
-    l->root = s.loadModule("DressupGame", "game");
+    if (s.ok()) seedRecord(s);
+    std::string why;
+    l->root = s.openGame(why);
     if (l->root == nullptr) {
-        state.SkipWithError("the game module did not load");
+        state.SkipWithError(why.c_str());
         return nullptr;
     }
-    s.run(500);
     if (auto* play = s.find({"game", "bt_play"})) s.tap(*play);
     s.run(500);
     l->hall = l->root->childByName("lobbyMc");

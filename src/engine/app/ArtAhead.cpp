@@ -51,17 +51,22 @@ std::vector<ArtAhead::Picture> ArtAhead::picturesOf(const DisplayObject& subtree
 }
 
 void ArtAhead::prepare(const DisplayObject& subtree, const Affine& toStage, double screenScale, bool allStates) {
+    run(picturesOf(subtree, toStage, screenScale, allStates), true);
+}
+
+void ArtAhead::prepareMasks(const DisplayObject& subtree) { run(picturesOf(subtree, Affine{}, 1.0, false), false); }
+
+void ArtAhead::run(std::vector<Picture> pictures, bool rasterise) {
     std::erase_if(jobs_, [](const Job& j) { return j.done->load(); });
-    std::vector<Picture> pictures = picturesOf(subtree, toStage, screenScale, allStates);
     if (pictures.empty()) return;
     auto done = std::make_shared<std::atomic<bool>>(false);
     // The worker reads only the library's art paths and masks and the prepared store, which
     // lock themselves.
-    std::jthread worker([this, pictures = std::move(pictures), done](std::stop_token stop) {
+    std::jthread worker([this, pictures = std::move(pictures), done, rasterise](std::stop_token stop) {
         for (const Picture& p : pictures) {
             if (stop.stop_requested()) break;
             const auto file = library_.artPath(p.art);
-            if (!prepared_.has(file, p.bucket))
+            if (rasterise && !prepared_.has(file, p.bucket))
                 if (auto img = rasteriseSvg(file, std::exp2(p.bucket / 4.0)))
                     prepared_.put(file, p.bucket, std::move(*img), true);
             library_.prepareHitMask(p.art);

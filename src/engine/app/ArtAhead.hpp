@@ -29,6 +29,8 @@ public:
     // at `toStage` on a screen of `screenScale`; with `allStates`, every state of each of its
     // library elements, not only the one shown now.
     void prepare(const DisplayObject& subtree, const Affine& toStage, double screenScale, bool allStates);
+    // Only the touch masks (for a screen whose first frame draws its pictures anyway).
+    void prepareMasks(const DisplayObject& subtree);
     // Blocks until every job so far has finished (for tests and benchmarks).
     void wait();
 
@@ -47,6 +49,8 @@ private:
     };
     void collect(const DisplayObject& o, const Affine& m, double screenScale, bool allStates,
                  std::vector<Picture>& out) const;
+
+    void run(std::vector<Picture> pictures, bool rasterise);
 
     Library& library_;
     PreparedArt& prepared_;

@@ -63,6 +63,7 @@ public:
     void prepareAhead(const DisplayObject& subtree, const Affine& toStage, bool allStates = false) {
         artAhead_.prepare(subtree, toStage, modules_.screenScale(), allStates);
     }
+    void prepareMasksAhead(const DisplayObject& subtree) { artAhead_.prepareMasks(subtree); }
     // The advertising service; on the desktop, our house ads.
     AdService& ads() { return *ads_; }
     HouseAdService& houseAds() { return *ads_; }

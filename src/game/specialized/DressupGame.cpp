@@ -141,6 +141,8 @@ void DressupGame::build(eng::Clip* root) {
     }
     // 19.
     if (nrTask() > 0 && !tutorial()) startPulse();
+    // The hall's touch masks are made off the frame, not by the first tap on each picture.
+    if (hallAlive()) engine_.prepareMasksAhead(*view_);
 }
 
 void DressupGame::returnFromLevel() {

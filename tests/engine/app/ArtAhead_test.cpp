@@ -52,6 +52,13 @@ TEST_F(Ahead, AJobFillsThePreparedStoreAndTheTouchMasks) {
     ahead.prepare(*scene, Affine::fromTransform(0, 0, 1.5, 1.5, 0), 1.0, true);
 }
 
+TEST_F(Ahead, MasksAloneLeaveThePicturesToTheFrame) {
+    ahead.prepareMasks(*scene);
+    ahead.wait();
+    EXPECT_FALSE(prepared.has(library.artPath("panel.svg"), RasterCache::bucketFor(1.0)));
+    EXPECT_NE(library.hitMask("star.svg"), nullptr);
+}
+
 TEST_F(Ahead, PicturesMadeAheadThatNoFrameTookDoNotStayForever) {
     ahead.prepare(*scene, Affine{}, 1.0, false);
     ahead.wait();
