@@ -1,5 +1,9 @@
 #include "engine/app/Engine.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <iostream>
 
 namespace eng {
@@ -45,6 +49,15 @@ void Engine::step(double ms) {
     stage_->advanceTimelines();
     store_.endOfFrame();
     stage_->endFrame();
+    // A whole screen just went: the allocator is asked to hand its freed pages back, or the
+    // process would keep the memory of every screen it has shown at its peak.
+    if (stage_->freedLastFrame() >= kScreenSizedFree) releaseFreedMemory();
+}
+
+void Engine::releaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Engine::clearStage() {

@@ -77,6 +77,9 @@ public:
     void clearStage();
 
 private:
+    static constexpr std::size_t kScreenSizedFree = 100;
+    void releaseFreedMemory();
+
     Clock clock_;
     Random random_;
     Random visualRandom_;

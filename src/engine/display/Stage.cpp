@@ -39,6 +39,17 @@ void Stage::advanceTimelines() {
     }
 }
 
-void Stage::endFrame() { graveyard_.clear(); }
+void Stage::endFrame() {
+    struct Count {
+        static std::size_t of(const DisplayObject& o) {
+            std::size_t n = 1;
+            for (std::size_t i = 0; i < o.numChildren(); ++i) n += of(*o.childAt(i));
+            return n;
+        }
+    };
+    freedLastFrame_ = 0;
+    for (const auto& o : graveyard_) freedLastFrame_ += Count::of(*o);
+    graveyard_.clear();
+}
 
 }  // namespace eng

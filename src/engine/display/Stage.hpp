@@ -32,6 +32,8 @@ public:
     void advanceTimelines();
     // Frees what was disposed of during the frame.
     void endFrame();
+    // How many elements the last endFrame() freed (a screen that goes frees hundreds).
+    [[nodiscard]] std::size_t freedLastFrame() const { return freedLastFrame_; }
 
     [[nodiscard]] Rect stageRect() const { return {0, 0, kWidth, kHeight}; }
 
@@ -41,6 +43,7 @@ protected:
 private:
     bool dirty_ = true;
     std::vector<std::unique_ptr<DisplayObject>> graveyard_;
+    std::size_t freedLastFrame_ = 0;
     // Reused every frame by advanceTimelines, so stepping allocates nothing once warm.
     struct Item {
         DisplayObject* node;

@@ -92,6 +92,16 @@ TEST(Stage, DisposedElementsLiveUntilTheFrameEnds) {
     stage.dispose(nullptr);
     stage.endFrame();
     EXPECT_TRUE(life.expired());
+    EXPECT_EQ(stage.freedLastFrame(), 1u);
+
+    // A screen going counts with everything in it, once.
+    auto screen = std::make_unique<DisplayObject>("screen");
+    screen->addChild(std::make_unique<DisplayObject>("a")).addChild(std::make_unique<DisplayObject>("b"));
+    stage.dispose(std::move(screen));
+    stage.endFrame();
+    EXPECT_EQ(stage.freedLastFrame(), 3u);
+    stage.endFrame();
+    EXPECT_EQ(stage.freedLastFrame(), 0u);
 }
 
 TEST(Stage, AdvanceTimelinesStepsEveryElementOnceAndSkipsThoseRemovedMeanwhile) {
