@@ -23,6 +23,7 @@ GameScreen::GameScreen() {
     engine_->clock().setRealTime(kRealMs);
     // The window loop hands the canvas the art a module load prepared; so does the bench.
     canvas_->cache().setPrepared(&engine_->preparedArt());
+    canvas_->cache().setDiskCache(&engine_->rasterDisk());
     vars_ = std::make_unique<game::VarClass>(engine_->store());
     game::registerGameModules(*engine_, *vars_);
 }

@@ -1,7 +1,9 @@
 // Cold start to the first drawn frame of the cover screen, as the app starts: SDL, the
 // engine (which loads every manifest of the asset folder), the offscreen canvas, the cover
 // element on the stage, one step and one draw, then a clean exit.
-//   bench_cold_engine [--phases] [ASSET_DIR [SYMBOL]]
+//   bench_cold_engine [--phases] [--returning] [ASSET_DIR [SYMBOL]]
+// --returning keeps the data folder (and with it the first screen's pictures on disk) in a
+// fixed place across runs, as an installed game has it; without it every run starts afresh.
 // ASSET_DIR defaults to the game's assets; SYMBOL to the first of the cover symbols the
 // library has. Prints one line on what the frame took (with --phases, where the time went,
 // on standard error); exits 0 when it drew.
@@ -37,7 +39,7 @@ private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-int firstFrame(const std::filesystem::path& assetDir, std::string symbol, Phases& phases) {
+int firstFrame(const std::filesystem::path& assetDir, std::string symbol, bool returning, Phases& phases) {
     auto canvas = eng::SdlCanvas::offscreen(static_cast<int>(eng::Stage::kWidth),
                                             static_cast<int>(eng::Stage::kHeight));
     if (!canvas) {
@@ -45,13 +47,16 @@ int firstFrame(const std::filesystem::path& assetDir, std::string symbol, Phases
         return 1;
     }
     phases.mark("offscreen canvas");
-    bench::TempDir data;
+    bench::TempDir fresh;
+    const std::filesystem::path data =
+        returning ? std::filesystem::temp_directory_path() / "boutique-bench-returning" : fresh.path();
     eng::Engine::Services services;
     services.sound = std::make_unique<eng::HeadlessSoundService>(assetDir);
     services.web = std::make_unique<eng::HeadlessWebLoader>();
-    eng::Engine engine(assetDir, data.path(), std::move(services), 1);
+    eng::Engine engine(assetDir, data, std::move(services), 1);
     phases.mark("engine (library load)");
     canvas->cache().setPrepared(&engine.preparedArt());
+    canvas->cache().setDiskCache(&engine.rasterDisk());
     canvas->beginFrame(eng::Colour{0, 0, 0, 255});
     engine.modules().setScreenScale(canvas->pixelScale());
 
@@ -90,8 +95,10 @@ int firstFrame(const std::filesystem::path& assetDir, std::string symbol, Phases
 
 int main(int argc, char** argv) {
     int first = 1;
-    const bool showPhases = argc > 1 && std::string_view(argv[1]) == "--phases";
+    const bool showPhases = argc > first && std::string_view(argv[first]) == "--phases";
     if (showPhases) ++first;
+    const bool returning = argc > first && std::string_view(argv[first]) == "--returning";
+    if (returning) ++first;
     const std::filesystem::path assetDir = argc > first ? argv[first] : BOUTIQUE_ASSET_DIR;
     const std::string symbol = argc > first + 1 ? argv[first + 1] : "";
     Phases phases(showPhases);
@@ -100,7 +107,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     phases.mark("SDL_Init");
-    const int rc = firstFrame(assetDir, symbol, phases);
+    const int rc = firstFrame(assetDir, symbol, returning, phases);
     SDL_Quit();
     return rc;
 }

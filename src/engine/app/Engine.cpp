@@ -15,6 +15,7 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
       time_(clock_),
       library_(std::move(assetDir)),
       mediaRoot_(services.mediaRoot),
+      rasterDisk_(dataDir.empty() ? std::filesystem::path() : dataDir / "raster-cache"),
       modules_(library_, time_, preparedArt_),
       artAhead_(library_, preparedArt_),
       sound_(std::move(services.sound)),
@@ -25,6 +26,7 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
       stage_(std::make_unique<Stage>()),
       pointer_(std::make_unique<PointerRouter>(*stage_)) {
     for (const auto& problem : library_.load()) std::cerr << "boutique: " << problem << "\n";
+    modules_.setDiskCache(&rasterDisk_);
     // The ad service keeps the player's consent answer in a record of its own.
     modules_.setFixedPace(services.headless);
     ads_ = std::make_unique<HouseAdService>(library_, time_, store_.open("adsConsent"), services.ads);

@@ -5,6 +5,7 @@
 #include "engine/ads/HouseAdService.hpp"
 #include "engine/app/ArtAhead.hpp"
 #include "engine/app/ModuleLoader.hpp"
+#include "engine/render/RasterDiskCache.hpp"
 #include "engine/app/Platform.hpp"
 #include "engine/audio/SoundService.hpp"
 #include "engine/core/Random.hpp"
@@ -58,6 +59,8 @@ public:
     ModuleLoader& modules() { return modules_; }
     PreparedArt& preparedArt() { return preparedArt_; }
     ArtAhead& artAhead() { return artAhead_; }
+    // The first screen's pictures from the run before (`<data dir>/raster-cache`).
+    RasterDiskCache& rasterDisk() { return rasterDisk_; }
     // The pictures of `subtree` rasterised ahead, off the frame, for when its root stands at
     // `toStage` (see ArtAhead).
     void prepareAhead(const DisplayObject& subtree, const Affine& toStage, bool allStates = false) {
@@ -87,6 +90,7 @@ private:
     Library library_;
     std::filesystem::path mediaRoot_;
     PreparedArt preparedArt_;
+    RasterDiskCache rasterDisk_;
     ModuleLoader modules_;
     ArtAhead artAhead_;
     std::unique_ptr<SoundService> sound_;

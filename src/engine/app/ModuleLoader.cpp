@@ -1,5 +1,7 @@
 #include "engine/app/ModuleLoader.hpp"
 
+#include "engine/render/RasterDiskCache.hpp"
+
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -99,8 +101,14 @@ void ModuleLoader::unload(const std::string& name) {
 
 void ModuleLoader::prepareOne(const std::filesystem::path& art, int bucket, double scale) {
     const auto file = library_.artPath(art);
-    if (!prepared_.has(file, bucket))
-        if (auto img = rasteriseSvg(file, scale)) prepared_.put(file, bucket, std::move(*img));
+    if (!prepared_.has(file, bucket)) {
+        std::optional<Image> img = disk_ != nullptr ? disk_->load(file, bucket) : std::nullopt;
+        if (!img) {
+            img = rasteriseSvg(file, scale);
+            if (img && disk_ != nullptr) disk_->store(file, bucket, *img);
+        }
+        if (img) prepared_.put(file, bucket, std::move(*img));
+    }
     library_.prepareHitMask(art);
 }
 

@@ -14,6 +14,8 @@
 
 namespace eng {
 
+class RasterDiskCache;
+
 class Library;
 class PreparedArt;
 
@@ -46,6 +48,8 @@ public:
     // The scale art is drawn at on this screen, for rasterising ahead.
     void setScreenScale(double s) { screenScale_ = s; }
     [[nodiscard]] double screenScale() const { return screenScale_; }
+    // Pictures a load prepares are read from, and kept in, this disk cache.
+    void setDiskCache(RasterDiskCache* disk) { disk_ = disk; }
     // The most a frame spends rasterising for loads, in ms.
     static constexpr double kFrameBudgetMs = 6.0;
     // Under the test driver a load takes a fixed number of frames, whatever the machine's
@@ -80,6 +84,7 @@ private:
     Library& library_;
     TimeRunner& time_;
     PreparedArt& prepared_;
+    RasterDiskCache* disk_ = nullptr;
     std::map<std::string, Factory> factories_;
     std::map<std::string, std::unique_ptr<Load>> loads_;
     double screenScale_ = 1.0;

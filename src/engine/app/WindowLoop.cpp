@@ -100,6 +100,7 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
     Engine engine(assetDir, dataDir, std::move(services), seed);
     engine.clock().setRealTime(wallClockMs());
     canvas->cache().setPrepared(&engine.preparedArt());
+    canvas->cache().setDiskCache(&engine.rasterDisk());
     canvas->beginFrame(Colour{0, 0, 0, 255});  // learns the output size
     engine.modules().setScreenScale(canvas->pixelScale());
 

@@ -44,6 +44,8 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
     }
     std::string err;
     std::optional<Image> img = prepared_ != nullptr ? prepared_->take(file, bucket) : std::nullopt;
+    const bool firstFrames = disk_ != nullptr && frame_ <= kDiskFrames;
+    if (!img && firstFrames) img = disk_->load(file, bucket);
     if (!img) {
         // While a scale changes frame by frame, another size of the picture stands in.
         if (const Entry* near = nearestArt(key.first, bucket)) {
@@ -59,6 +61,7 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
         ++rasterisedThisFrame_;
         img = rasteriseSvg(file, std::exp2(bucket / 4.0), &err);
         ++stats_.artRasterised;
+        if (img && firstFrames) disk_->store(file, bucket, *img);
     }
     Entry e;
     e.lastFrame = frame_;

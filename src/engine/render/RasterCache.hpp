@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/render/PreparedArt.hpp"
+#include "engine/render/RasterDiskCache.hpp"
 #include "engine/render/SdlHandles.hpp"
 #include "engine/render/TextRasterizer.hpp"
 #include "engine/render/TextStyle.hpp"
@@ -45,6 +46,9 @@ public:
     static int bucketFor(double scale);
     // Art prepared ahead (by a module load) is used before rasterising anew.
     void setPrepared(PreparedArt* prepared) { prepared_ = prepared; }
+    // Pictures of a run's first frames are kept on disk and read back by the next run's.
+    void setDiskCache(RasterDiskCache* disk) { disk_ = disk; }
+    static constexpr std::uint64_t kDiskFrames = 3;
 
     // nullptr when the art cannot be read (said once on standard error).
     const Entry* art(const std::filesystem::path& file, double scale);
@@ -80,6 +84,7 @@ private:
 
     SDL_Renderer* renderer_;
     PreparedArt* prepared_ = nullptr;
+    RasterDiskCache* disk_ = nullptr;
     TextRasterizer textRasterizer_;
     const Entry* nearestArt(const std::string& file, int bucket) const;
 

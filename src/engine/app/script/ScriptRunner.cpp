@@ -431,6 +431,7 @@ private:
         if (!canvas_) canvas_ = SdlCanvas::offscreen(static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight));
         if (!canvas_) throw Failure{"expected a screenshot, found no renderer: " + std::string(SDL_GetError())};
         canvas_->cache().setPrepared(&e.preparedArt());
+        canvas_->cache().setDiskCache(&e.rasterDisk());
         // A picture drawn from a stand-in size is drawn again until it is sharp.
         for (int pass = 0; pass <= RasterCache::kSettleFrames; ++pass) {
             canvas_->beginFrame(Colour{0, 0, 0, 255});

@@ -1,0 +1,41 @@
+#pragma once
+// Pictures rasterised in an earlier run, kept on disk for the next run's first screen, so the
+// cover is drawn without starting librsvg. A picture is found by its file's path, size and time
+// and its scale step, so changed art is rasterised anew; a cached file that does not read back
+// whole is ignored. Writes go to a temporary file renamed into place, off the calling thread.
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/render/Image.hpp"
+
+namespace eng {
+
+class RasterDiskCache {
+public:
+    // An empty folder turns the cache off.
+    explicit RasterDiskCache(std::filesystem::path dir) : dir_(std::move(dir)) {}
+    RasterDiskCache(const RasterDiskCache&) = delete;
+    RasterDiskCache& operator=(const RasterDiskCache&) = delete;
+    ~RasterDiskCache();
+
+    // Any thread.
+    [[nodiscard]] std::optional<Image> load(const std::filesystem::path& svg, int bucket) const;
+    void store(const std::filesystem::path& svg, int bucket, const Image& image);
+    // Blocks until the writes so far are on disk (for tests).
+    void flush();
+
+    static constexpr int kMaxSide = 8192;
+
+private:
+    [[nodiscard]] std::optional<std::filesystem::path> entryFor(const std::filesystem::path& svg, int bucket) const;
+
+    std::filesystem::path dir_;
+    std::mutex mutex_;
+    std::vector<std::jthread> writers_;
+};
+
+}  // namespace eng

@@ -1,0 +1,85 @@
+#include "engine/render/RasterDiskCache.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/render/SdlCanvas.hpp"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DiskCache : ::testing::Test {
+    DiskCache() {
+        dir = fs::temp_directory_path() / ("rastercache_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "art");
+        svg = dir / "art" / "box.svg";
+        writeSvg("#E85D9A");
+    }
+    ~DiskCache() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    void writeSvg(const char* fill) {
+        std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill=")"
+                           << fill << R"("/></svg>)";
+    }
+    static Image sample() {
+        Image img = Image::blank(4, 3);
+        for (std::size_t i = 0; i < img.rgba.size(); ++i) img.rgba[i] = static_cast<std::uint8_t>(i * 7);
+        return img;
+    }
+    fs::path dir;
+    fs::path svg;
+};
+
+TEST_F(DiskCache, APictureComesBackWholeAndOnlyForTheSameArtAndStep) {
+    RasterDiskCache cache(dir / "cache");
+    EXPECT_FALSE(cache.load(svg, 0));
+    cache.store(svg, 0, sample());
+    cache.flush();
+    const auto back = cache.load(svg, 0);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 4);
+    EXPECT_EQ(back->rgba, sample().rgba);
+    EXPECT_FALSE(cache.load(svg, 1)) << "another scale step";
+    writeSvg("#6B2D5CFF");  // the art changed (another size)
+    EXPECT_FALSE(cache.load(svg, 0));
+}
+
+TEST_F(DiskCache, ADamagedEntryIsIgnoredAndAnEmptyFolderTurnsItOff) {
+    RasterDiskCache cache(dir / "cache");
+    cache.store(svg, 0, sample());
+    cache.flush();
+    for (const auto& e : fs::directory_iterator(dir / "cache")) fs::resize_file(e.path(), fs::file_size(e.path()) - 1);
+    EXPECT_FALSE(cache.load(svg, 0));
+    for (const auto& e : fs::directory_iterator(dir / "cache")) std::ofstream(e.path(), std::ios::app) << "xx";
+    EXPECT_FALSE(cache.load(svg, 0));
+    RasterDiskCache off{fs::path()};
+    off.store(svg, 0, sample());
+    off.flush();
+    EXPECT_FALSE(off.load(svg, 0));
+}
+
+TEST_F(DiskCache, TheNextRunsFirstFrameDrawsWithoutRasterising) {
+    auto draw = [&](RasterDiskCache& disk) {
+        auto canvas = SdlCanvas::offscreen(100, 50);
+        canvas->cache().setDiskCache(&disk);
+        canvas->beginFrame(Colour{0, 0, 0, 255});
+        canvas->drawArt(svg, {0, 0, 20, 10}, Affine{}, 1.0);
+        canvas->endFrame();
+        return canvas->cache().stats().artRasterised;
+    };
+    RasterDiskCache first(dir / "cache");
+    EXPECT_EQ(draw(first), 1u);
+    first.flush();
+    RasterDiskCache second(dir / "cache");
+    EXPECT_EQ(draw(second), 0u);
+}
+
+}  // namespace
+}  // namespace eng
