@@ -1,5 +1,6 @@
 #include "engine/render/RasterDiskCache.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +31,28 @@ void put32(std::ofstream& out, std::uint32_t v) {
 std::uint32_t get32(const std::array<unsigned char, 4>& b) {
     return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
+
+// Art changes between versions and screens change size, so entries nobody will ask for again
+// pile up: past the budget, the entries written longest ago go.
+void trim(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> entries;
+    std::uintmax_t total = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+        if (e.path().extension() != ".px") continue;
+        const auto size = e.file_size(ec);
+        if (ec) continue;
+        total += size;
+        entries.emplace_back(e.last_write_time(ec), e.path());
+    }
+    if (total <= RasterDiskCache::kBudgetBytes) return;
+    std::sort(entries.begin(), entries.end());
+    for (const auto& [time, path] : entries) {
+        if (total <= RasterDiskCache::kBudgetBytes * 3 / 4) break;
+        const auto size = std::filesystem::file_size(path, ec);
+        if (!ec && std::filesystem::remove(path, ec)) total -= size;
+    }
 }
 
 }  // namespace
@@ -97,6 +120,7 @@ void RasterDiskCache::store(const std::filesystem::path& svg, int bucket, const 
         }
         std::filesystem::rename(temp, target, ec);
         if (ec) std::filesystem::remove(temp, ec);
+        trim(dir);
     });
 }
 

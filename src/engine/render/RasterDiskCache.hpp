@@ -29,6 +29,8 @@ public:
     void flush();
 
     static constexpr int kMaxSide = 8192;
+    // What the folder may hold before the oldest entries go.
+    static constexpr std::uintmax_t kBudgetBytes = 64u << 20;
 
 private:
     [[nodiscard]] std::optional<std::filesystem::path> entryFor(const std::filesystem::path& svg, int bucket) const;
