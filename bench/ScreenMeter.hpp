@@ -19,6 +19,12 @@ namespace bench {
 inline constexpr double kDrawRatioBudget = 1.15;
 inline constexpr double kCpuBudgetMs = 0.5;
 
+// The budgets a screen's figures are read against, as counters beside them.
+inline void reportBudgets(benchmark::State& state, bool drawn) {
+    if (drawn) state.counters["ratio_budget"] = kDrawRatioBudget;
+    state.counters["budget_ms"] = kCpuBudgetMs;
+}
+
 double threadCpuMs();
 
 class ScreenMeter {

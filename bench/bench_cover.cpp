@@ -57,8 +57,7 @@ void BM_CoverFrame(benchmark::State& state) {
     meter.setHitPoints(coverPoints(*screen));
     for (auto _ : state) meter.frame();
     meter.report(state);
-    state.counters["ratio_budget"] = bench::kDrawRatioBudget;
-    state.counters["budget_ms"] = bench::kCpuBudgetMs;
+    bench::reportBudgets(state, true);
 }
 BENCHMARK(BM_CoverFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
@@ -70,7 +69,7 @@ void BM_CoverFrameCpu(benchmark::State& state) {
     meter.setHitPoints(coverPoints(*screen));
     for (auto _ : state) meter.cpuFrame();
     meter.report(state);
-    state.counters["budget_ms"] = bench::kCpuBudgetMs;
+    bench::reportBudgets(state, false);
 }
 BENCHMARK(BM_CoverFrameCpu)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 

@@ -110,8 +110,7 @@ void BM_IntroPhases(benchmark::State& state) {
         pass.screen.reset();
         state.ResumeTiming();
     }
-    state.counters["ratio_budget"] = bench::kDrawRatioBudget;
-    state.counters["budget_ms"] = bench::kCpuBudgetMs;
+    bench::reportBudgets(state, true);
 }
 BENCHMARK(BM_IntroPhases)->Unit(benchmark::kMillisecond)->Iterations(1);
 

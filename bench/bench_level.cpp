@@ -392,8 +392,7 @@ void playFrames(benchmark::State& state, bool drawn) {
     state.counters["dressChanges"] = dressChanges;
     state.counters["sparkleShare"] = static_cast<double>(sparkleFrames) / static_cast<double>(meter.frames());
     state.counters["maxScrollY"] = maxScroll;
-    if (drawn) state.counters["ratio_budget"] = bench::kDrawRatioBudget;
-    state.counters["budget_ms"] = bench::kCpuBudgetMs;
+    bench::reportBudgets(state, drawn);
 }
 
 void BM_LevelPlayFrame(benchmark::State& state) { playFrames<&ScreenMeter::frame>(state, true); }
@@ -440,8 +439,7 @@ void BM_LevelGradingDissolve(benchmark::State& state) {
     }
     out.report(state, "out_");
     in.report(state, "in_");
-    state.counters["ratio_budget"] = bench::kDrawRatioBudget;
-    state.counters["budget_ms"] = bench::kCpuBudgetMs;
+    bench::reportBudgets(state, true);
 }
 BENCHMARK(BM_LevelGradingDissolve)->Unit(benchmark::kMillisecond)->Iterations(62);
 

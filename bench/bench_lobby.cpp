@@ -137,8 +137,7 @@ void lobbyFrames(benchmark::State& state, bool drawn) {
     }
     meter.report(state);
     describe(state, *l);
-    if (drawn) state.counters["ratio_budget"] = bench::kDrawRatioBudget;
-    state.counters["budget_ms"] = bench::kCpuBudgetMs;
+    bench::reportBudgets(state, drawn);
 }
 
 void BM_LobbyFrame(benchmark::State& state) { lobbyFrames<&ScreenMeter::frame>(state, true); }
