@@ -182,7 +182,8 @@ void BM_LobbyZoom(benchmark::State& state) {
     state.counters["hallScale"] = l->hall->scaleX();
     state.counters["maxHallScale"] = maxScale;
 }
-BENCHMARK(BM_LobbyZoom)->Unit(benchmark::kMillisecond)->Iterations(330);
+// The zoom and the frames it takes to settle; after it the hall dissolves into the station level.
+BENCHMARK(BM_LobbyZoom)->Unit(benchmark::kMillisecond)->Iterations(36);
 
 }  // namespace
 

@@ -19,7 +19,7 @@ ArtAhead::~ArtAhead() {
 }
 
 void ArtAhead::collect(const DisplayObject& o, const Affine& m, double screenScale, bool allStates,
-                       std::vector<Picture>& out) const {
+                       const std::optional<Rect>& within, std::vector<Picture>& out) const {
     if (const auto* clip = dynamic_cast<const Clip*>(&o)) {
         if (const SymbolDef* def = library_.find(clip->symbol())) {
             const int bucket = RasterCache::bucketFor(m.maxScale() * screenScale);
@@ -27,20 +27,24 @@ void ArtAhead::collect(const DisplayObject& o, const Affine& m, double screenSca
             for (std::size_t f = 0; f < def->frames.size(); ++f) {
                 if (!allStates && f != shown) continue;
                 const FrameDef& frame = def->frames[f];
-                if (!frame.art.empty()) out.push_back({frame.art, bucket});
+                if (frame.art.empty()) continue;
+                if (within && !m.mapRect({frame.artX, frame.artY, frame.artWidth, frame.artHeight}).intersects(*within))
+                    continue;
+                out.push_back({frame.art, bucket});
             }
         }
     }
     for (std::size_t i = 0; i < o.numChildren(); ++i) {
         const DisplayObject* c = o.childAt(i);
-        collect(*c, m * c->localMatrix(), screenScale, allStates, out);
+        collect(*c, m * c->localMatrix(), screenScale, allStates, within, out);
     }
 }
 
 std::vector<ArtAhead::Picture> ArtAhead::picturesOf(const DisplayObject& subtree, const Affine& toStage,
-                                                    double screenScale, bool allStates) const {
+                                                    double screenScale, bool allStates,
+                                                    std::optional<Rect> within) const {
     std::vector<Picture> out;
-    collect(subtree, toStage, screenScale, allStates, out);
+    collect(subtree, toStage, screenScale, allStates, within, out);
     std::sort(out.begin(), out.end(), [](const Picture& a, const Picture& b) {
         return std::tie(a.art, a.bucket) < std::tie(b.art, b.bucket);
     });
@@ -50,8 +54,9 @@ std::vector<ArtAhead::Picture> ArtAhead::picturesOf(const DisplayObject& subtree
     return out;
 }
 
-void ArtAhead::prepare(const DisplayObject& subtree, const Affine& toStage, double screenScale, bool allStates) {
-    run(picturesOf(subtree, toStage, screenScale, allStates), true);
+void ArtAhead::prepare(const DisplayObject& subtree, const Affine& toStage, double screenScale, bool allStates,
+                       std::optional<Rect> within) {
+    run(picturesOf(subtree, toStage, screenScale, allStates, within), true);
 }
 
 void ArtAhead::prepareMasks(const DisplayObject& subtree) { run(picturesOf(subtree, Affine{}, 1.0, false), false); }
@@ -59,21 +64,29 @@ void ArtAhead::prepareMasks(const DisplayObject& subtree) { run(picturesOf(subtr
 void ArtAhead::run(std::vector<Picture> pictures, bool rasterise) {
     std::erase_if(jobs_, [](const Job& j) { return j.done->load(); });
     if (pictures.empty()) return;
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    // The worker reads only the library's art paths and masks and the prepared store, which
-    // lock themselves.
-    std::jthread worker([this, pictures = std::move(pictures), done, rasterise](std::stop_token stop) {
-        for (const Picture& p : pictures) {
-            if (stop.stop_requested()) break;
-            const auto file = library_.artPath(p.art);
-            if (rasterise && !prepared_.has(file, p.bucket))
-                if (auto img = rasteriseSvg(file, std::exp2(p.bucket / 4.0)))
-                    prepared_.put(file, p.bucket, std::move(*img), true);
-            library_.prepareHitMask(p.art);
-        }
-        done->store(true);
-    });
-    jobs_.push_back({std::move(worker), std::move(done)});
+    // Up to three workers share the list (a zoomed hall is dozens of large pictures), leaving
+    // a core to the frame loop.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned workers = std::clamp(cores - 1, 1u, 3u);
+    auto list = std::make_shared<const std::vector<Picture>>(std::move(pictures));
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    for (unsigned w = 0; w < workers; ++w) {
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        // The workers read only the library's art paths and masks and the prepared store,
+        // which lock themselves.
+        std::jthread worker([this, list, next, done, rasterise](std::stop_token stop) {
+            for (std::size_t i = next->fetch_add(1); i < list->size() && !stop.stop_requested(); i = next->fetch_add(1)) {
+                const Picture& p = (*list)[i];
+                const auto file = library_.artPath(p.art);
+                if (rasterise && !prepared_.has(file, p.bucket))
+                    if (auto img = rasteriseSvg(file, std::exp2(p.bucket / 4.0)))
+                        prepared_.put(file, p.bucket, std::move(*img), true);
+                library_.prepareHitMask(p.art);
+            }
+            done->store(true);
+        });
+        jobs_.push_back({std::move(worker), std::move(done)});
+    }
 }
 
 void ArtAhead::wait() {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -28,7 +29,9 @@ public:
     // The pictures of `subtree` (hidden parts too) as they will be drawn when its root stands
     // at `toStage` on a screen of `screenScale`; with `allStates`, every state of each of its
     // library elements, not only the one shown now.
-    void prepare(const DisplayObject& subtree, const Affine& toStage, double screenScale, bool allStates);
+    // With `within`, only pictures that will lie (partly) inside that stage area.
+    void prepare(const DisplayObject& subtree, const Affine& toStage, double screenScale, bool allStates,
+                 std::optional<Rect> within = std::nullopt);
     // Only the touch masks (for a screen whose first frame draws its pictures anyway).
     void prepareMasks(const DisplayObject& subtree);
     // Blocks until every job so far has finished (for tests and benchmarks).
@@ -40,7 +43,8 @@ public:
     };
     // What prepare() would make, without making it.
     [[nodiscard]] std::vector<Picture> picturesOf(const DisplayObject& subtree, const Affine& toStage,
-                                                  double screenScale, bool allStates) const;
+                                                  double screenScale, bool allStates,
+                                                  std::optional<Rect> within = std::nullopt) const;
 
 private:
     struct Job {
@@ -48,7 +52,7 @@ private:
         std::shared_ptr<std::atomic<bool>> done;
     };
     void collect(const DisplayObject& o, const Affine& m, double screenScale, bool allStates,
-                 std::vector<Picture>& out) const;
+                 const std::optional<Rect>& within, std::vector<Picture>& out) const;
 
     void run(std::vector<Picture> pictures, bool rasterise);
 

@@ -66,6 +66,10 @@ public:
     void prepareAhead(const DisplayObject& subtree, const Affine& toStage, bool allStates = false) {
         artAhead_.prepare(subtree, toStage, modules_.screenScale(), allStates);
     }
+    // The same for what will show on the stage only (a hall that zooms in on a corner).
+    void prepareAheadOnStage(const DisplayObject& subtree, const Affine& toStage) {
+        artAhead_.prepare(subtree, toStage, modules_.screenScale(), false, Rect{0, 0, Stage::kWidth, Stage::kHeight});
+    }
     void prepareMasksAhead(const DisplayObject& subtree) { artAhead_.prepareMasks(subtree); }
     // The advertising service; on the desktop, our house ads.
     AdService& ads() { return *ads_; }

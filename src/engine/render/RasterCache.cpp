@@ -50,8 +50,12 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
         // While a scale changes frame by frame, another size of the picture stands in.
         if (const Entry* near = nearestArt(key.first, bucket)) {
             Waiting& w = waiting_[key];
-            w.frames = w.lastFrame + 1 >= frame_ ? w.frames + 1 : 1;
+            // Only a scale that has come to rest counts: a zoom still under way passes through
+            // each step in a few frames and is drawn from what is cached until it stops.
+            const bool resting = std::abs(scale - w.lastScale) <= 1e-6 * scale;
+            w.frames = w.lastFrame + 1 >= frame_ && resting ? w.frames + 1 : 1;
             w.lastFrame = frame_;
+            w.lastScale = scale;
             if (w.frames < kSettleFrames || rasterisedThisFrame_ > 0) {
                 wantsRedraw_ = true;
                 return near;

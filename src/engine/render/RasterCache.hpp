@@ -94,6 +94,7 @@ private:
     struct Waiting {
         std::uint64_t lastFrame = 0;
         int frames = 0;
+        double lastScale = 0;
     };
     std::map<std::pair<std::string, int>, Waiting> waiting_;
     std::uint64_t frame_ = 0;

@@ -133,6 +133,9 @@ void SdlCanvas::drawTexture(SDL_Texture* tex, const Rect& local, const Affine& m
 void SdlCanvas::drawArt(const std::filesystem::path& file, const Rect& local, const Affine& m,
                         double alpha) {
     if (local.empty()) return;
+    // A picture wholly off the output is neither rasterised nor drawn (a zoomed hall drawn
+    // into a dissolve's layer is mostly off it).
+    if (!m.mapRect(local).intersects(Rect{0, 0, static_cast<double>(outW_), static_cast<double>(outH_)})) return;
     const auto* e = cache_->art(file, m.maxScale());
     if (e == nullptr) return;
     drawTexture(e->texture.get(), local, m, alpha);

@@ -23,6 +23,10 @@ animClienti::animClienti(eng::Engine& engine, VarClass& vars, eng::DisplayObject
     t.easing = eng::Easing::Linear;
     t.onComplete = [this] { arrived(); };
     tween_ = eng::TaskToken(engine.time(), engine.time().tween(view, std::move(t)));
+    // The pictures the zoom ends on are made while it runs, not in its last frames.
+    const eng::Affine parent = view.parent() != nullptr ? view.parent()->concatenatedMatrix() : eng::Affine{};
+    engine.prepareAheadOnStage(view, parent * eng::Affine::fromTransform(to.x, to.y, lobby::kZoomScale,
+                                                                         lobby::kZoomScale, view.rotation()));
 }
 
 void animClienti::arrived() {

@@ -37,6 +37,21 @@ TEST(RasterCache, APictureSeenForTheFirstTimeIsRasterisedAtOnce) {
     EXPECT_FALSE(canvas->wantsRedraw());
 }
 
+TEST(RasterCache, ASlowZoomIsStoodInForUntilItRestsAndOffOutputPicturesAreSkipped) {
+    auto canvas = SdlCanvas::offscreen(400, 300);
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(drawStar(*canvas, 1.0), 1u);
+    // Many frames inside one scale step, still moving: drawn from the size it has.
+    for (int i = 0; i < 3 * RasterCache::kSettleFrames; ++i) EXPECT_EQ(drawStar(*canvas, 1.40 + 0.002 * i), 1u) << i;
+    std::uint64_t n = 0;
+    for (int i = 0; i < RasterCache::kSettleFrames + 1; ++i) n = drawStar(*canvas, 1.45);
+    EXPECT_EQ(n, 2u) << "rasterised once it rests";
+    // A picture wholly outside the output costs nothing.
+    canvas->beginFrame(Colour{0, 0, 0, 255});
+    canvas->drawArt(kStar, {0, 0, 120, 120}, Affine{3, 0, 0, 3, 900, 10}, 1.0);
+    EXPECT_EQ(canvas->cache().stats().artRasterised, 2u);
+}
+
 TEST(RasterCache, PicturesNotDrawnForAWhileGoWhenTheBudgetIsFull) {
     auto canvas = SdlCanvas::offscreen(400, 300);
     ASSERT_TRUE(canvas);
