@@ -111,7 +111,9 @@ private:
                  showProgress(loaded, total);
              },
              [this](std::unique_ptr<eng::DisplayObject> content) {
-                 if (firstRun_) percent_->setVisible(false);
+                 // The game covers the percentage, but its screens dissolve in and out over
+                 // what lies beneath: a "100%" must not show through them.
+                 percent_->setVisible(false);
                  // The module's content is the stage child "game" itself.
                  content->setName("game");
                  engine_->stage().addChild(std::move(content));
