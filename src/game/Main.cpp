@@ -25,13 +25,13 @@ public:
         registerGameModules(engine, *vars_);
         eng::Stage& stage = engine.stage();
 
-        // 1. Stage settings; the screen stays awake while the game runs.
+        // Stage settings; the screen stays awake while the game runs.
         engine.platform().setKeepAwake(true);
         stage.listen(eng::events::BackKey, [this](eng::Event&) { onBackKey(); }, this);
         stage.listen(eng::events::Deactivate, [this](eng::Event&) { toBackground(); }, this);
         stage.listen(eng::events::Activate, [this](eng::Event&) { toForeground(); }, this);
 
-        // 2. The load percentage, first on the stage so that every module shows above it.
+        // The load percentage, first on the stage so that every module shows above it.
         auto percent = std::make_unique<eng::TextField>("txtPercent");
         percent->setStyle({BOUTIQUE_FONT, 50, eng::Colour{255, 255, 255, 255}, eng::TextAlign::Centre, true});
         percent->setSize(200, 64);
@@ -39,10 +39,10 @@ public:
         percent->setTouchEnabled(false);
         percent_ = &stage.add(std::move(percent));
 
-        // 3. The application id.
+        // The application id.
         vars_->_appID = engine.platform().appId();
 
-        // 4./5. First run or not: any stored value, false too, means the intro has been seen.
+        // First run or not: any stored value, false too, means the intro has been seen.
         const eng::Record& intro = *vars_->_introDataObject;
         firstRun_ = !intro.has("bolIntro");
         if (firstRun_) {
@@ -52,7 +52,7 @@ public:
             loadGame();
         }
 
-        // 6. The more-games module loads alongside; nothing shows when it is ready.
+        // The more-games module loads alongside; nothing shows when it is ready.
         engine.modules().load("moreGames", {{}, [this](std::unique_ptr<eng::DisplayObject> content) {
                                                 vars_->_moreGames.reset(std::move(content));
                                             }, {}});

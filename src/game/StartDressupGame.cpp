@@ -20,21 +20,21 @@ StartDressupGame::StartDressupGame(eng::Engine& engine, VarClass& vars)
 StartDressupGame::~StartDressupGame() = default;
 
 void StartDressupGame::start() {
-    // 1. The exit pop-up; from now on the back key offers to leave.
+    // The exit pop-up; from now on the back key offers to leave.
     vars_._mcExit.reset(engine_.library().create("popExit"));
     vars_._bolExit = true;
-    // 2. The store-rating wrapper, asked to show its prompt when the player reaches level 3.
+    // The store-rating wrapper, asked to show its prompt when the player reaches level 3.
     rateApp_ = std::make_unique<RateAppClass>(&engine_.rating());
     vars_.rateAppVar = rateApp_.get();
-    // 3. The advertising wrapper: it preloads an interstitial and a video and asks for consent.
+    // The advertising wrapper: it preloads an interstitial and a video and asks for consent.
     ads_ = std::make_unique<AdsClass>(engine_.ads(), engine_.time(), vars_._videoBol);
     vars_.adsEv = ads_.get();
-    // 4. The loading window is not needed any more.
+    // The loading window is not needed any more.
     if (auto* loading = childByName("fer_loading")) engine_.stage().removeAndDispose(*loading);
-    // 5. Banner and music as soon as the root allows sound.
+    // Banner and music as soon as the root allows sound.
     soundCheck_ = eng::TaskToken(engine_.time(), engine_.time().everyFrame([this] { checkSound(); }));
     checkSound();
-    // 6. The cover's buttons.
+    // The cover's buttons.
     if (auto* play = child<eng::Clip>("bt_play")) {
         play->buttonMode = true;
         play->listen(eng::events::Click, [this](eng::Event&) { onPlay(); }, this);

@@ -33,6 +33,12 @@ TexturePtr RasterCache::upload(const Image& img) {
     return tex;
 }
 
+namespace {
+std::size_t bytesOf(const RasterCache::Entry& e) {
+    return static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
+}
+}  // namespace
+
 const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, double scale) {
     const int bucket = bucketOf(scale);
     const auto key = std::make_pair(file.string(), bucket);
@@ -73,7 +79,7 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
         e.texture = upload(*img);
         e.width = img->width;
         e.height = img->height;
-        artBytes_ += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
+        artBytes_ += bytesOf(e);
     } else if (!reported_[file.string()]) {
         reported_[file.string()] = true;
         std::cerr << "boutique: " << err << "\n";
@@ -133,12 +139,6 @@ const RasterCache::Entry* RasterCache::nearestArt(const std::string& file, int b
     }
     return best;
 }
-
-namespace {
-std::size_t bytesOf(const RasterCache::Entry& e) {
-    return static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
-}
-}  // namespace
 
 void RasterCache::applyEvictions() {
     if (prepared_ == nullptr) return;

@@ -22,4 +22,11 @@ inline void show(eng::DisplayObject* e, bool on = true) {
     if (e != nullptr) e->setVisible(on);
 }
 
+// A pop-up's button as it shows whether it reacts: full strength and a hand, or dimmed.
+inline void showLive(eng::DisplayObject* button, bool live) {
+    if (button == nullptr) return;
+    button->setAlpha(live ? 1.0 : 0.5);
+    button->buttonMode = live;
+}
+
 }  // namespace game

@@ -14,22 +14,22 @@ namespace game {
 inline constexpr const char* kSaveRecordName = "GuestDressup";
 inline constexpr const char* kIntroRecordName = "introDressup";
 
-// Every lobby build runs all nine steps, in this order, before it reads a key. The lobby shows
-// hearts and the XP bar between steps 2 and 3, hence the two halves.
+// Every lobby build runs all the fills below, in their order, before it reads a key. The lobby
+// shows hearts and the XP bar after the hearts and progress fills, hence the two halves.
 void fillSaveRecord(eng::Record& rec, int utcDayOfMonth);
-void fillSaveRecordHeartsAndProgress(eng::Record& rec);        // steps 1-2
-void fillSaveRecordRest(eng::Record& rec, int utcDayOfMonth);  // steps 3-9
+void fillSaveRecordHeartsAndProgress(eng::Record& rec);        // hearts, progress
+void fillSaveRecordRest(eng::Record& rec, int utcDayOfMonth);  // the rest, daily reset on
 
-// The steps one by one.
-void fillHearts(eng::Record& rec);                             // 1: `lifes`, `bolLifes`
-void fillProgress(eng::Record& rec);                           // 2: `xp`
-void fillDailyReset(eng::Record& rec, int utcDayOfMonth);      // 3: `day`
-void fillCoins(eng::Record& rec);                              // 4: `punctaj`
-void fillStations(eng::Record& rec);                           // 5: `levelStation`
-void fillConstruction(eng::Record& rec);                       // 6: `_arrTimp`
-void resetLifeMinutes(eng::Record& rec);                       // 7: `_timpLife`
-void fillFixedDecorations(eng::Record& rec);                   // 8: `arrValElem2`
-void fillPlaceableDecorations(eng::Record& rec);               // 9: `arrValElem`
+// The fills one by one.
+void fillHearts(eng::Record& rec);                             // `lifes`, `bolLifes`
+void fillProgress(eng::Record& rec);                           // `xp`
+void fillDailyReset(eng::Record& rec, int utcDayOfMonth);      // `day`
+void fillCoins(eng::Record& rec);                              // `punctaj`
+void fillStations(eng::Record& rec);                           // `levelStation`
+void fillConstruction(eng::Record& rec);                       // `_arrTimp`
+void resetLifeMinutes(eng::Record& rec);                       // `_timpLife`
+void fillFixedDecorations(eng::Record& rec);                   // `arrValElem2`
+void fillPlaceableDecorations(eng::Record& rec);               // `arrValElem`
 
 // The five task lists set to the default task table.
 void writeDefaultTasks(eng::Record& rec);

@@ -219,15 +219,13 @@ void lifeClass::checkVideo() {
 
 void lifeClass::armButtons() {
     if (auto* x = childByName("btX")) {
-        x->setAlpha(1);
-        x->buttonMode = true;
+        showLive(x, true);
         closeToken_ = x->on(eng::events::MouseDown, [this](eng::Event&) { close(); });
     }
     auto* w = childByName("btWatch");
     if (w == nullptr) return;
     const bool full = vars_.saveDataObject != nullptr && readLifes(*vars_.saveDataObject) >= kMaxLifes;
-    w->setAlpha(full ? 0.5 : 1.0);
-    w->buttonMode = !full;
+    showLive(w, !full);
     if (full) {
         watchToken_.reset();
         return;
@@ -238,11 +236,7 @@ void lifeClass::armButtons() {
 void lifeClass::disarmButtons() {
     closeToken_.reset();
     watchToken_.reset();
-    for (const char* name : {"btX", "btWatch"})
-        if (auto* e = childByName(name)) {
-            e->setAlpha(0.5);
-            e->buttonMode = false;
-        }
+    for (const char* name : {"btX", "btWatch"}) showLive(childByName(name), false);
 }
 
 void lifeClass::watch() {

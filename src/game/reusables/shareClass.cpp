@@ -100,8 +100,7 @@ void shareClass::showOutfit(int client) {
 
 void shareClass::enable() {
     if (auto* b = childByName("bt_cont")) {
-        b->setAlpha(1);
-        b->buttonMode = true;
+        showLive(b, true);
         cont_ = b->on(eng::events::Click, [this](eng::Event&) {
             disable();
             dispatch(kClosePop, true);
@@ -109,8 +108,7 @@ void shareClass::enable() {
     }
     if (auto* b = childByName("btWatch")) {
         const bool ready = vars_._videoBol && vars_.adsEv != nullptr;
-        b->setAlpha(ready ? 1 : 0.5);
-        b->buttonMode = ready;
+        showLive(b, ready);
         if (ready) watch_ = b->on(eng::events::Click, [this](eng::Event&) { onWatch(); });
         else watch_.reset();
     }
@@ -119,11 +117,7 @@ void shareClass::enable() {
 void shareClass::disable() {
     cont_.reset();
     watch_.reset();
-    for (const char* name : {"bt_cont", "btWatch"})
-        if (auto* b = childByName(name)) {
-            b->setAlpha(0.5);
-            b->buttonMode = false;
-        }
+    for (const char* name : {"bt_cont", "btWatch"}) showLive(childByName(name), false);
 }
 
 void shareClass::onWatch() {

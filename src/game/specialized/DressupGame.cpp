@@ -92,54 +92,45 @@ void DressupGame::build(eng::Clip* root) {
     eng::Record& rec = *vars_.saveDataObject;
     const bool returning = vars_._finLevel;
 
-    // 1. Back from a station level.
+    // Back from a station level.
     if (returning) returnFromLevel();
-    // 2.
     vars_._modul = "main";
     if (!vars_._nameLog.empty()) setText(root_.get(), "txtNume", vars_._nameLog);
-    // 3. A new order of looks for this display.
+    // A new order of looks for this display.
     suffleArray(vars_._arrOrdineClienti, engine_.random());
-    // 4.
     for (auto& kind : vars_._arrElemente1Lobby) kind.clear();
     vars_._mcTask = shared_.task = rootClip("mcTask");
     vars_._mcTaskComplet = shared_.taskComplet = rootClip("mcTaskComplet");
     hide(vars_._mcTask);
-    // 5-6.
     view_ = root_->childByName("lobbyMc");
     hideHelpers();
     collectHall();
-    // 7. Hearts and progress are complete before the hearts and the bar are shown.
+    // Hearts and progress are complete before the hearts and the bar are shown.
     fillSaveRecordHeartsAndProgress(rec);
     showLifes(*root_, readLifes(rec));
-    // 8.
     showXpBar(rec);
-    // 9. The rest of the record (its steps 3 to 9).
+    // The rest of the record.
     fillSaveRecordRest(rec, engine_.clock().utcDayOfMonth());
-    // 10-12.
     showFixedDecorations(rec);
     showStations(rec);
-    // 13-14.
     restoreSeats();
     if (go_ != nullptr) {
         go_->setVisible(false);
         go_->setAlpha(1);
     }
     if (venit_ != nullptr) venit_->setAlpha(0);
-    // 15.
     showSlots(rec);
-    // 16.
     vars_._mcPunctaj = shared_.punctaj = rootClip("mcPunctaj");
     setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(readInt(rec, "punctaj")));
     if (auto* timp = rootClip("mcTimp"); timp != nullptr && readLifes(rec) < kMaxLifes)
         timp->setVisible(true);
 
     if (returning) {
-        // 17. The lobby stays disabled until the reward's XP display has settled.
+        // The lobby stays disabled until the reward's XP display has settled.
         returnSequence();
     } else {
         enterFromCover(rec);
     }
-    // 19.
     if (nrTask() > 0 && !tutorial()) startPulse();
     // The hall's touch masks are made off the frame, not by the first tap on each picture.
     if (hallAlive()) engine_.prepareMasksAhead(*view_);
@@ -209,7 +200,7 @@ void DressupGame::showStations(const eng::Record& rec) {
         vars_._arrStatiiLobby.push_back(st);
         if (st == nullptr) continue;
         const auto at = static_cast<std::size_t>(i);
-        // 11.1 The construction state of a station being built comes with construction.
+        // The construction state of a station being built comes with construction.
         if (at >= block.size() || block[at] == 0) hide(st->childByName("mcBaraUpgrade"));
         st->gotoAndStop((at < levels.size() ? std::clamp(levels[at], 0, 5) : 0) + 1);
         st->setTouchEnabled(false);
@@ -239,12 +230,11 @@ void DressupGame::showSlots(const eng::Record& rec) {
 }
 
 void DressupGame::enterFromCover(eng::Record& rec) {
-    // 18.1 A running construction's countdown starts here once construction exists.
-    // 18.2 The shop's controller fills in the price tables; until the shop exists, directly.
+    // A running construction's countdown starts here once construction exists.
+    // The shop's controller fills in the price tables; until the shop exists, directly.
     fillPriceTables(rec);
-    // 18.3
     if (readLifes(rec) < kMaxLifes) restoreLifeTimer(engine_, vars_, *root_);
-    // 18.4-18.5 The tutorial itself is started by its own controller; until then its first
+    // The tutorial itself is started by its own controller; until then its first
     // customer is scheduled like any other (quickly, as the tutorial wants).
     if (!(tutorial() && pasTutorial() == 0)) {
         rec.set("_firstBol", false);
@@ -254,7 +244,7 @@ void DressupGame::enterFromCover(eng::Record& rec) {
         }
     }
     goClient();
-    // 18.6 The decoration slots are enabled by the decoration controls.
+    // The decoration slots are enabled by the decoration controls.
     enableLobby();
 }
 

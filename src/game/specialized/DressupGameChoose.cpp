@@ -120,7 +120,6 @@ void DressupGame::chooseStation(int station) {
 }
 
 void DressupGame::sendCustomer(int station) {
-    // 1.
     if (popChoose_ != nullptr) engine_.stage().removeAndDispose(*popChoose_);
     popChoose_.reset();
     _bolPopChoose = false;
@@ -128,10 +127,8 @@ void DressupGame::sendCustomer(int station) {
     _bolStatie = true;
     _timpClient.reset();
     chosenStation_ = station;
-    // 2.
     for (eng::Clip* st : vars_._arrStatiiLobby)
         if (st != nullptr && st->currentFrame() > 1) fadeTo(st->childByName("bula"), 0);
-    // 3.
     const auto seat = static_cast<std::size_t>(chosenSeat_);
     const int look = vars_._arrOrdineClientiScaun[seat];
     const int wished = vars_._arrOrdineActiune[seat] - 1;
@@ -145,15 +142,12 @@ void DressupGame::sendCustomer(int station) {
         go_->setAlpha(1);
         go_->setVisible(true);
     }
-    // 4. An open shop closes here once the shop exists.
-    // 5.
+    // An open shop closes here once the shop exists.
     if (station <= 1)
         if (auto* peste = hallClip("pesteMore")) peste->setVisible(true);
-    // 6.-7.
     stopViewDrag();
     vars_._arrLocuriScaune[seat] = 0;
     --_clientRamas;
-    // 8.-9.
     if (!hallAlive() || go_ == nullptr) return;
     if (anim_ != nullptr) {
         if (auto gone = anim_->removeFromParent()) engine_.stage().dispose(std::move(gone));

@@ -20,15 +20,12 @@ void DressupGame::onCorectStatie(StatieEvent& e) {
 }
 
 void DressupGame::launchStation(int station, int look) {
-    // 1.
     disableLobby();
     barFill_.reset();
     stopPulse();
-    // 2.
     stopViewDrag();
     client_.stop();
     soundActiune("intra_statie");
-    // 3.
     if (!hallAlive()) return;
     eng::DissolveParams out;
     out.in = false;
@@ -42,14 +39,12 @@ void DressupGame::launchStation(int station, int look) {
 void DressupGame::enterLevel(int station, int look) {
     if (!rootAlive()) return;
     eng::Clip& root = *root_;
-    // 4.1 Construction animations belong to the stations being built; none runs in this hall.
-    // 4.2-4.4
+    // Construction animations belong to the stations being built; none runs in this hall.
     if (hallAlive()) engine_.stage().removeAndDispose(*view_);
     vars_._statie = station;
     vars_._modul = "level";
     vars_._finLevel = false;
     root.gotoAndStop("level");
-    // 5.
     auto level = makeStationLevel(station, engine_, vars_, root, look);
     if (level == nullptr) {
         // A station whose level this game does not have serves its customer at once: she is
@@ -64,12 +59,10 @@ void DressupGame::enterLevel(int station, int look) {
         const LevelLaunch launch = levelLaunch(station);
         if (auto* done = root.childByName("btDone")) {
             done->setX(launch.doneX);
-            // 6.
             done->setVisible(false);
         }
         if (launch.soundButton)
             if (auto* sound = root.childByName("btSound")) sound->setPosition(launch.soundButton->x, launch.soundButton->y);
-        // 7.
         vars_._mcPunctaj = root.child<eng::Clip>("mcPunctaj1");
         if (vars_.saveDataObject != nullptr)
             setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(readInt(*vars_.saveDataObject, "punctaj")));

@@ -80,11 +80,10 @@ void DressupGame::payReward() {
     eng::Record& rec = *vars_.saveDataObject;
     const int s = std::clamp(vars_._statie, 0, kStations - 1);
     const auto at = static_cast<std::size_t>(s);
-    // 1.
     const eng::Point view = lobby::viewKeeping(lobby::stationHallPoint(s), 1);
     view_->setScale(1);
     view_->setPosition(view.x, view.y);
-    // 2. At the station element, or where its view looks when the art has no such station.
+    // At the station element, or where its view looks when the art has no such station.
     eng::Point spot = lobby::stationHallPoint(s);
     if (at < vars_._arrStatiiLobby.size() && vars_._arrStatiiLobby[at] != nullptr)
         spot = {vars_._arrStatiiLobby[at]->x(), vars_._arrStatiiLobby[at]->y()};
@@ -94,7 +93,6 @@ void DressupGame::payReward() {
     icon->gotoAndStop(1);
     iconFete_ = icon.get();
     view_->addChild(std::move(icon));
-    // 3.
     const int stationLevel = std::max(1, readIntAt(rec, "levelStation", {at}));
     int coins = 0;
     int xp = 0;
@@ -126,18 +124,14 @@ void DressupGame::payReward() {
         soundActiune(mood == lobby::Mood::Happy ? "happy_face" : mood == lobby::Mood::Meh ? "meh_face" : "sad_face");
         spendsHeart = mood != lobby::Mood::Happy;
     }
-    // 4.
     const int punctaj = readInt(rec, "punctaj") + coins;
     rec.set("punctaj", punctaj);
     rec.set("xp", readInt(rec, "xp") + xp);
     setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(punctaj));
     _bani = coins;
     _valXP = xp;
-    // 5.
     if (spendsHeart && rootAlive()) spendLife(engine_, vars_, *root_);
-    // 6.
     reiaGame();
-    // 7.
     if (!tutorial() && hallAlive()) seatNewCustomers();
 }
 
@@ -166,7 +160,7 @@ void DressupGame::seatNewCustomers() {
 }
 
 void DressupGame::reiaGame() {
-    // 1. The decoration slots are enabled by the decoration controls.
+    // The decoration slots are enabled by the decoration controls.
     eng::Record& rec = *vars_.saveDataObject;
     if (tutorial()) {
         rec.set("pasTutorial", pasTutorial() + 1);
@@ -217,10 +211,9 @@ void DressupGame::finalAnimPunctaj() {
     missingArt_.reset();
     if (vars_.saveDataObject == nullptr) return;
     const eng::Record& rec = *vars_.saveDataObject;
-    // 1. Removed once its own notification is over.
+    // Removed once its own notification is over.
     if (animXP_ != nullptr) engine_.stage().removeAndDispose(*animXP_);
     animXP_.reset();
-    // 2.
     if (vars_._finLevel) {
         if (iconFete_ != nullptr) engine_.stage().removeAndDispose(*iconFete_);
         iconFete_.reset();
@@ -229,7 +222,6 @@ void DressupGame::finalAnimPunctaj() {
             goClient();
         }
     }
-    // 3.-4.
     const int xp = readInt(rec, "xp");
     if (auto* bar = rootClip("mcBar")) {
         setText(bar, "txtProcent", procentText(xp));
@@ -239,10 +231,8 @@ void DressupGame::finalAnimPunctaj() {
             bar->gotoAndStop(bar->currentFrame() + _valXP);
         }
     }
-    // 5.
     _valXP = 0;
     vars_._finLevel = false;
-    // 6.
     if (xp < lobby::kXpPerLevel) reenableAfterXp();
     else levelUP();
 }
@@ -317,7 +307,7 @@ void DressupGame::finalAnimLevelUp() {
     levelUpTokens_.clear();
     if (animLevelUp_ != nullptr) engine_.stage().removeAndDispose(*animLevelUp_);
     animLevelUp_.reset();
-    // 1.-2. The level and its three tasks are stored together, so leaving mid-animation
+    // The level and its three tasks are stored together, so leaving mid-animation
     // releases nothing twice.
     const int level = readInt(rec, "level") + 1;
     rec.set("level", level);
@@ -329,18 +319,13 @@ void DressupGame::finalAnimLevelUp() {
         setText(bar, "txtProcent", procentText(0));
         bar->gotoAndStop(1);
     }
-    // 3.
     setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(readInt(rec, "punctaj")));
-    // 4.
     if (level == kRatingLevel && vars_.rateAppVar != nullptr) vars_.rateAppVar->showRatingDialog();
-    // 5.
     soundActiune("click_task");
     setTask();
-    // 6. Generated tasks above level 10 come with the task list's controller.
-    // 7.
+    // Generated tasks above level 10 come with the task list's controller.
     reenableAfterXp();
     if (nrTask() > 0 && !tutorial()) startPulse();
-    // 8.
     if (level == kPromoLevel) openPromo();
 }
 

@@ -425,10 +425,9 @@ void stationLevel::endLevel() {
     if (ended_) return;
     ended_ = true;
     disablePlay();
-    // a. Only a bonus game that was played is in the layout.
+    // Only a bonus game that was played is in the layout.
     if (auto* g = vars_._gameSelect.get(); g != nullptr && _root != nullptr && _root->contains(g))
         vars_._gameSelect.takeBack();
-    // b.
     vars_._finLevel = true;
     if (vars_.saveDataObject != nullptr) {
         eng::Record& rec = *vars_.saveDataObject;
@@ -437,9 +436,7 @@ void stationLevel::endLevel() {
         first[static_cast<std::size_t>(std::clamp(kind_.station, 0, 4))] = 2;
         rec.set("firstStatie", first);
     }
-    // c.
     hideOutfitView();
-    // d.
     auto share = std::make_unique<shareClass>(engine_, vars_, kind_.shareCode, _client);
     sharePop = share.get();
     popTokens_.clear();
