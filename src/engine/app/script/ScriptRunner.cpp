@@ -23,13 +23,6 @@ struct Failure {
     std::string message;
 };
 
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-
 class Runner {
 public:
     Runner(const Options& options, const RootFactory& root, const AppPaths& paths,
@@ -259,171 +252,199 @@ private:
     }
 
     // --- commands ------------------------------------------------------------------------
+    // One handler per command, chosen by the command's type: adding a command to the
+    // language is one more overload here and one row in the parser's table.
     void execute(const CommandBody& body) {
-        std::visit(
-            Overloaded{
-                [&](const SetRecord& c) {
-                    if (engine_) throw Failure{"expected set record before start, found the game running"};
-                    RecordStore store(dataDir_);
-                    Record& r = store.open(c.record);
-                    nlohmann::json data = r.data();
-                    if (!assign(data, c.key, c.value))
-                        throw Failure{"expected " + c.key.toString() + " to be writable, found no such entry"};
-                    r.mutableData() = std::move(data);
-                    store.flush();
-                },
-                [&](const Seed& c) { seed_ = c.seed; },
-                [&](const ClockSet& c) { realTimeMs_ = c.ms; },
-                [&](const Start&) {},
-                [&](const Wait& c) { runFor(static_cast<double>(c.ms)); },
-                [&](const Frames& c) {
-                    for (std::int64_t i = 0; i < c.count && engine_; ++i) frame();
-                },
-                [&](const WaitFor& c) {
-                    std::string found;
-                    double waited = 0;
-                    while (!nodeHolds(c.check, &found)) {
-                        if (waited >= static_cast<double>(c.ms))
-                            throw Failure{"expected " + nodeExpected(c.check) + " within " +
-                                          std::to_string(c.ms) + " ms, found " + found};
-                        frame();
-                        waited += Stage::kFrameMs;
-                        if (!engine_) throw Failure{"expected " + nodeExpected(c.check) + ", found the game exited"};
-                    }
-                },
-                [&](const Tap& c) {
-                    const Point p = stageCentre(findShown(c.path));
-                    checkOnStage(p, c.path.text);
-                    tapAt(p);
-                },
-                [&](const TapXY& c) {
-                    checkOnStage(c.at, "the point");
-                    tapAt(c.at);
-                },
-                [&](const Pointer& c) {
-                    const Point p = aim(c.aim);
-                    switch (c.phase) {
-                        case PointerPhase::Press: engine().pointer().press(0, p); break;
-                        case PointerPhase::Move: engine().pointer().move(0, p); break;
-                        case PointerPhase::Release: engine().pointer().release(0, p); break;
-                    }
-                },
-                [&](const Touch& c) {
-                    const int id = touchPointer(c.id, c.phase == TouchPhase::Down);
-                    if (id < 0) throw Failure{"expected touch " + std::to_string(c.id) + " to be down, found it up"};
-                    switch (c.phase) {
-                        case TouchPhase::Down: engine().pointer().press(id, c.at); break;
-                        case TouchPhase::Move: engine().pointer().move(id, c.at); break;
-                        case TouchPhase::Up:
-                            engine().pointer().release(id, c.at);
-                            touchIds_.erase(c.id);
-                            break;
-                    }
-                },
-                [&](const Drag& c) {
-                    const int steps = std::max<int>(1, static_cast<int>(std::lround(static_cast<double>(c.ms) / Stage::kFrameMs)));
-                    engine().pointer().press(0, c.from);
-                    for (int i = 1; i <= steps && engine_; ++i) {
-                        const double t = static_cast<double>(i) / steps;
-                        engine_->pointer().move(0, {c.from.x + (c.to.x - c.from.x) * t,
-                                                    c.from.y + (c.to.y - c.from.y) * t});
-                        frame();
-                    }
-                    if (engine_) engine_->pointer().release(0, c.to);
-                },
-                [&](const KeyBack&) { engine().stage().dispatch(events::BackKey, false); },
-                [&](const App& c) {
-                    engine().stage().dispatch(c.foreground ? events::Activate : events::Deactivate, false);
-                },
-                [&](const Accel& c) {
-                    Event e(events::Accelerometer, false);
-                    e.accelX = c.x;
-                    e.accelY = c.y;
-                    e.accelZ = c.z;
-                    engine().stage().dispatch(e);
-                },
-                [&](const Rng& c) {
-                    if (engine_)
-                        engine_->random().queue(c.draws);
-                    else
-                        pendingDraws_.insert(pendingDraws_.end(), c.draws.begin(), c.draws.end());
-                },
-                [&](const ClockJump& c) {
-                    if (engine_)
-                        engine_->clock().jumpRealTime(c.ms);
-                    else
-                        realTimeMs_ += c.ms;
-                },
-                [&](const Restart&) {
-                    shutDown();
-                    startGame();
-                },
-                [&](const AdsVideo& c) { engine().houseAds().setVideoFill(c.ready); },
-                [&](const AdsNext& c) {
-                    engine().houseAds().setNextVideoEnd(c.end == VideoEnd::Complete ? HouseAdService::VideoEnd::Complete
-                                                        : c.end == VideoEnd::Close  ? HouseAdService::VideoEnd::Close
-                                                                                    : HouseAdService::VideoEnd::Error);
-                },
-                [&](const AdsInterstitial& c) { engine().houseAds().setInterstitialFill(c.ready); },
-                [&](const NetServe& c) {
-                    netRules_.push_back({c.prefix, c.dir, true});
-                    if (web_) web_->serve(c.prefix, scriptDir_ / c.dir);
-                },
-                [&](const NetFail& c) {
-                    netRules_.push_back({c.prefix, {}, false});
-                    if (web_) web_->fail(c.prefix);
-                },
-                [&](const ExpectSave& c) { expectJson("save", recordData("GuestDressup"), c.key, c.check); },
-                [&](const ExpectRecord& c) {
-                    expectJson("record " + c.record, recordData(c.record), c.key, c.check);
-                },
-                [&](const ExpectVar& c) {
-                    const auto value = root_ ? root_->var(c.name.name) : std::nullopt;
-                    nlohmann::json holder = nlohmann::json::object();
-                    if (value) holder[c.name.name] = *value;
-                    expectJson("var", holder, c.name, c.check);
-                },
-                [&](const ExpectNode& c) {
-                    std::string found;
-                    if (!nodeHolds(c.check, &found))
-                        throw Failure{"expected " + nodeExpected(c.check) + ", found " + found};
-                },
-                [&](const ExpectSoundPlayed& c) {
-                    if (!sound_) throw Failure{"expected the game to be running, found it has exited"};
-                    const bool played = sound_->startedSinceMark(c.sound);
-                    sound_->mark(c.sound);
-                    if (played != c.played)
-                        throw Failure{"expected sound " + c.sound + (c.played ? " played" : " not played") +
-                                      ", found it " + (played ? "played" : "not played")};
-                },
-                [&](const ExpectSoundVolume& c) {
-                    if (!sound_) throw Failure{"expected the game to be running, found it has exited"};
-                    const auto last = sound_->lastStart(c.sound);
-                    if (!last) throw Failure{"expected sound " + c.sound + " volume " + opText(c.op) + " " +
-                                             describe(nlohmann::json(c.volume)) + ", found it never played"};
-                    if (!compare(last->volume, c.op, c.volume))
-                        throw Failure{"expected sound " + c.sound + " volume " + opText(c.op) + " " +
-                                      describe(nlohmann::json(c.volume)) + ", found " + describe(nlohmann::json(last->volume))};
-                },
-                [&](const ExpectPlatform& c) {
-                    const auto value = platformValue(c.what);
-                    if (!value || !compare(*value, c.op, c.expected))
-                        throw Failure{"expected platform " + std::string(toString(c.what)) + " " + opText(c.op) +
-                                      " " + describe(c.expected) + ", found " + (value ? describe(*value) : "nothing")};
-                },
-                [&](const Screenshot& c) { screenshot(c.file); },
-                [&](const DumpSave&) { std::cout << recordData("GuestDressup").dump(2) << "\n"; },
-                [&](const DumpTree& c) {
-                    const DisplayObject* node = c.path ? find(*c.path) : &engine().stage();
-                    if (node == nullptr) throw Failure{"expected " + c.path->text + " to exist, found no such element"};
-                    std::cout << dumpTree(*node).dump(2) << "\n";
-                },
-                [&](const DumpSounds&) {
-                    if (sound_) std::cout << sound_->dump().dump(2) << "\n";
-                },
-                [&](const Quit&) {},
-            },
-            body);
+        std::visit([this](const auto& command) { on(command); }, body);
+    }
+
+    void on(const SetRecord& c) {
+        if (engine_) throw Failure{"expected set record before start, found the game running"};
+        RecordStore store(dataDir_);
+        Record& r = store.open(c.record);
+        nlohmann::json data = r.data();
+        if (!assign(data, c.key, c.value))
+            throw Failure{"expected " + c.key.toString() + " to be writable, found no such entry"};
+        r.mutableData() = std::move(data);
+        store.flush();
+    }
+
+    void on(const Seed& c) { seed_ = c.seed; }
+    void on(const ClockSet& c) { realTimeMs_ = c.ms; }
+    void on(const Start&) {}
+    void on(const Quit&) {}
+    void on(const Wait& c) { runFor(static_cast<double>(c.ms)); }
+
+    void on(const Frames& c) {
+        for (std::int64_t i = 0; i < c.count && engine_; ++i) frame();
+    }
+
+    void on(const WaitFor& c) {
+        std::string found;
+        double waited = 0;
+        while (!nodeHolds(c.check, &found)) {
+            if (waited >= static_cast<double>(c.ms))
+                throw Failure{"expected " + nodeExpected(c.check) + " within " +
+                              std::to_string(c.ms) + " ms, found " + found};
+            frame();
+            waited += Stage::kFrameMs;
+            if (!engine_) throw Failure{"expected " + nodeExpected(c.check) + ", found the game exited"};
+        }
+    }
+
+    void on(const Tap& c) {
+        const Point p = stageCentre(findShown(c.path));
+        checkOnStage(p, c.path.text);
+        tapAt(p);
+    }
+
+    void on(const TapXY& c) {
+        checkOnStage(c.at, "the point");
+        tapAt(c.at);
+    }
+
+    void on(const Pointer& c) {
+        const Point p = aim(c.aim);
+        switch (c.phase) {
+            case PointerPhase::Press: engine().pointer().press(0, p); break;
+            case PointerPhase::Move: engine().pointer().move(0, p); break;
+            case PointerPhase::Release: engine().pointer().release(0, p); break;
+        }
+    }
+
+    void on(const Touch& c) {
+        const int id = touchPointer(c.id, c.phase == TouchPhase::Down);
+        if (id < 0) throw Failure{"expected touch " + std::to_string(c.id) + " to be down, found it up"};
+        switch (c.phase) {
+            case TouchPhase::Down: engine().pointer().press(id, c.at); break;
+            case TouchPhase::Move: engine().pointer().move(id, c.at); break;
+            case TouchPhase::Up:
+                engine().pointer().release(id, c.at);
+                touchIds_.erase(c.id);
+                break;
+        }
+    }
+
+    void on(const Drag& c) {
+        const int steps = std::max<int>(1, static_cast<int>(std::lround(static_cast<double>(c.ms) / Stage::kFrameMs)));
+        engine().pointer().press(0, c.from);
+        for (int i = 1; i <= steps && engine_; ++i) {
+            const double t = static_cast<double>(i) / steps;
+            engine_->pointer().move(0, {c.from.x + (c.to.x - c.from.x) * t,
+                                        c.from.y + (c.to.y - c.from.y) * t});
+            frame();
+        }
+        if (engine_) engine_->pointer().release(0, c.to);
+    }
+
+    void on(const KeyBack&) { engine().stage().dispatch(events::BackKey, false); }
+
+    void on(const App& c) {
+        engine().stage().dispatch(c.foreground ? events::Activate : events::Deactivate, false);
+    }
+
+    void on(const Accel& c) {
+        Event e(events::Accelerometer, false);
+        e.accelX = c.x;
+        e.accelY = c.y;
+        e.accelZ = c.z;
+        engine().stage().dispatch(e);
+    }
+
+    void on(const Rng& c) {
+        if (engine_)
+            engine_->random().queue(c.draws);
+        else
+            pendingDraws_.insert(pendingDraws_.end(), c.draws.begin(), c.draws.end());
+    }
+
+    void on(const ClockJump& c) {
+        if (engine_)
+            engine_->clock().jumpRealTime(c.ms);
+        else
+            realTimeMs_ += c.ms;
+    }
+
+    void on(const Restart&) {
+        shutDown();
+        startGame();
+    }
+
+    void on(const AdsVideo& c) { engine().houseAds().setVideoFill(c.ready); }
+    void on(const AdsInterstitial& c) { engine().houseAds().setInterstitialFill(c.ready); }
+
+    void on(const AdsNext& c) {
+        engine().houseAds().setNextVideoEnd(c.end == VideoEnd::Complete ? HouseAdService::VideoEnd::Complete
+                                            : c.end == VideoEnd::Close  ? HouseAdService::VideoEnd::Close
+                                                                        : HouseAdService::VideoEnd::Error);
+    }
+
+    void on(const NetServe& c) {
+        netRules_.push_back({c.prefix, c.dir, true});
+        if (web_) web_->serve(c.prefix, scriptDir_ / c.dir);
+    }
+
+    void on(const NetFail& c) {
+        netRules_.push_back({c.prefix, {}, false});
+        if (web_) web_->fail(c.prefix);
+    }
+
+    void on(const ExpectSave& c) { expectJson("save", recordData("GuestDressup"), c.key, c.check); }
+
+    void on(const ExpectRecord& c) {
+        expectJson("record " + c.record, recordData(c.record), c.key, c.check);
+    }
+
+    void on(const ExpectVar& c) {
+        const auto value = root_ ? root_->var(c.name.name) : std::nullopt;
+        nlohmann::json holder = nlohmann::json::object();
+        if (value) holder[c.name.name] = *value;
+        expectJson("var", holder, c.name, c.check);
+    }
+
+    void on(const ExpectNode& c) {
+        std::string found;
+        if (!nodeHolds(c.check, &found))
+            throw Failure{"expected " + nodeExpected(c.check) + ", found " + found};
+    }
+
+    void on(const ExpectSoundPlayed& c) {
+        if (!sound_) throw Failure{"expected the game to be running, found it has exited"};
+        const bool played = sound_->startedSinceMark(c.sound);
+        sound_->mark(c.sound);
+        if (played != c.played)
+            throw Failure{"expected sound " + c.sound + (c.played ? " played" : " not played") +
+                          ", found it " + (played ? "played" : "not played")};
+    }
+
+    void on(const ExpectSoundVolume& c) {
+        if (!sound_) throw Failure{"expected the game to be running, found it has exited"};
+        const auto last = sound_->lastStart(c.sound);
+        if (!last) throw Failure{"expected sound " + c.sound + " volume " + opText(c.op) + " " +
+                                 describe(nlohmann::json(c.volume)) + ", found it never played"};
+        if (!compare(last->volume, c.op, c.volume))
+            throw Failure{"expected sound " + c.sound + " volume " + opText(c.op) + " " +
+                          describe(nlohmann::json(c.volume)) + ", found " + describe(nlohmann::json(last->volume))};
+    }
+
+    void on(const ExpectPlatform& c) {
+        const auto value = platformValue(c.what);
+        if (!value || !compare(*value, c.op, c.expected))
+            throw Failure{"expected platform " + std::string(toString(c.what)) + " " + opText(c.op) +
+                          " " + describe(c.expected) + ", found " + (value ? describe(*value) : "nothing")};
+    }
+
+    void on(const Screenshot& c) { screenshot(c.file); }
+    void on(const DumpSave&) { std::cout << recordData("GuestDressup").dump(2) << "\n"; }
+
+    void on(const DumpTree& c) {
+        const DisplayObject* node = c.path ? find(*c.path) : &engine().stage();
+        if (node == nullptr) throw Failure{"expected " + c.path->text + " to exist, found no such element"};
+        std::cout << dumpTree(*node).dump(2) << "\n";
+    }
+
+    void on(const DumpSounds&) {
+        if (sound_) std::cout << sound_->dump().dump(2) << "\n";
     }
 
     void screenshot(const std::string& file) {
