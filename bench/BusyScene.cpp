@@ -86,7 +86,7 @@ void BusyScene::tweenFloater(std::size_t i) {
             {eng::TweenProp::Alpha, alpha(random_)}};
     t.easing = eng::Easing::Linear;
     t.onComplete = [this, i] { tweenFloater(i); };
-    tweens_[i] = eng::TaskToken(engine_->time(), engine_->time().tween(*floaters_[i], std::move(t)));
+    tweens_[i] = engine_->time().animate(*floaters_[i], std::move(t));
 }
 
 void BusyScene::tweenCluster(std::size_t i, bool grow) {
@@ -99,7 +99,7 @@ void BusyScene::tweenCluster(std::size_t i, bool grow) {
             {eng::TweenProp::ScaleY, grow ? 1.1 : 1.0},
             {eng::TweenProp::Alpha, grow ? 0.75 : 1.0}};
     t.onComplete = [this, i, grow] { tweenCluster(i, !grow); };
-    tweens_[kFloaterTweens + i] = eng::TaskToken(engine_->time(), engine_->time().tween(target, std::move(t)));
+    tweens_[kFloaterTweens + i] = engine_->time().animate(target, std::move(t));
 }
 
 void BusyScene::draw() {

@@ -32,7 +32,7 @@ void StartDressupGame::start() {
     // The loading window is not needed any more.
     if (auto* loading = childByName("fer_loading")) engine_.stage().removeAndDispose(*loading);
     // Banner and music as soon as the root allows sound.
-    soundCheck_ = eng::TaskToken(engine_.time(), engine_.time().everyFrame([this] { checkSound(); }));
+    soundCheck_ = engine_.time().eachFrame([this] { checkSound(); });
     checkSound();
     // The cover's buttons.
     if (auto* play = child<eng::Clip>("bt_play")) {

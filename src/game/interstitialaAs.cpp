@@ -64,9 +64,9 @@ void interstitialaAs::start() {
                                    [this](eng::WebResult r) { onRule(std::move(r)); });
     pictureLoad_ = engine_.web().load(pictureUrl(), eng::WebKind::Picture,
                                       [this](eng::WebResult r) { onPicture(std::move(r)); });
-    timer_ = eng::TaskToken(engine_.time(), engine_.time().after(kWaitMs, [this] {
+    timer_ = engine_.time().delay(kWaitMs, [this] {
         if (outcome_ == Outcome::Waiting) fail();
-    }));
+    });
 }
 
 void interstitialaAs::onRule(eng::WebResult result) {

@@ -87,7 +87,7 @@ void moregamesVornAs::start() {
     }
     listLoad_ = engine_.web().load(remoteListUrl(), eng::WebKind::Text,
                                    [this](eng::WebResult r) { onRemoteList(std::move(r)); });
-    timer_ = eng::TaskToken(engine_.time(), engine_.time().after(kWaitMs, [this] { onTimeout(); }));
+    timer_ = engine_.time().delay(kWaitMs, [this] { onTimeout(); });
 }
 
 void moregamesVornAs::onRemoteList(eng::WebResult result) {

@@ -79,7 +79,7 @@ void HouseAdService::attach(Stage& stage) {
     stageLife_ = stage.lifetime();
     layer_ = &stage.addChild(std::move(layer));
     layerLife_ = layer_->lifetime();
-    fronting_ = TaskToken(time_, time_.everyFrame([this] { bringToFront(); }));
+    fronting_ = time_.eachFrame([this] { bringToFront(); });
 }
 
 void HouseAdService::bringToFront() {
@@ -97,7 +97,7 @@ int HouseAdService::pickGame() {
 
 void HouseAdService::later(const char* outcome) {
     std::erase_if(reports_, [](const TaskToken& t) { return !t.active(); });
-    reports_.emplace_back(time_, time_.after(0, [this, outcome] { emit(outcome); }));
+    reports_.push_back(time_.delay(0, [this, outcome] { emit(outcome); }));
 }
 
 Clip* HouseAdService::view(const char* name) const {
@@ -138,7 +138,7 @@ void HouseAdService::startLoad(Slot& slot, const char* loaded, const char* faile
     slot.phase = Phase::Loading;
     // A failed load takes as long as a good one, so a caller that asks again on every error
     // waits a full load each time instead of spinning.
-    slot.task = TaskToken(time_, time_.after(settings_.loadMs, [this, &slot, loaded, failed] {
+    slot.task = time_.delay(settings_.loadMs, [this, &slot, loaded, failed] {
         if (!slot.fill) {
             slot.phase = Phase::Idle;
             emit(failed);
@@ -147,7 +147,7 @@ void HouseAdService::startLoad(Slot& slot, const char* loaded, const char* faile
         slot.phase = Phase::Ready;
         slot.game = pickGame();
         emit(loaded);
-    }));
+    });
 }
 
 void HouseAdService::dropLoaded(Slot& slot, const char* failed) {
@@ -189,7 +189,7 @@ void HouseAdService::showInterstitial() {
     place(std::move(v), rank(kInterstitial));
     later(adEvents::InterstitialShown);
     if (settings_.selfClosingInterstitial)
-        inter_.task = TaskToken(time_, time_.after(settings_.interstitialMs, [this] { closeInterstitial(); }));
+        inter_.task = time_.delay(settings_.interstitialMs, [this] { closeInterstitial(); });
 }
 
 void HouseAdService::closeInterstitial() {
@@ -233,14 +233,14 @@ void HouseAdService::showRewardedVideo() {
     place(std::move(v), rank(kVideo));
     later(adEvents::VideoShown);
 
-    videoTick_ = TaskToken(time_, time_.every(1000, [this, seconds](int n) {
+    videoTick_ = time_.repeat(1000, [this, seconds](int n) {
         if (Clip* shown = view(kVideo))
             if (auto* text = shown->child<TextField>("txtCountdown"))
                 text->setText(countdownText(std::max(1, seconds - n)));
-    }, std::max(1, seconds - 1)));
+    }, std::max(1, seconds - 1));
     const bool playsThrough = end == VideoEnd::Complete;
-    video_.task = TaskToken(time_, time_.after(playsThrough ? settings_.videoMs : settings_.videoCloseMs,
-                                               [this, playsThrough] { endVideo(playsThrough); }));
+    video_.task = time_.delay(playsThrough ? settings_.videoMs : settings_.videoCloseMs,
+                              [this, playsThrough] { endVideo(playsThrough); });
 }
 
 void HouseAdService::endVideo(bool completed) {
@@ -267,7 +267,7 @@ void HouseAdService::showConsent() {
     if (auto* no = card->child("btDecline"))
         no->listen(events::Click, [this](Event&) { answerConsent(false); }, this);
     place(std::move(card), rank(kConsent));
-    consentTimer_ = TaskToken(time_, time_.after(settings_.consentMs, [this] { closeConsent(); }));
+    consentTimer_ = time_.delay(settings_.consentMs, [this] { closeConsent(); });
 }
 
 void HouseAdService::answerConsent(bool personalised) {

@@ -53,7 +53,7 @@ void ModuleLoader::load(const std::string& name, Callbacks callbacks) {
     else
         std::cerr << "boutique: module " << name << " cannot be loaded\n";
     l->failed = !ok;
-    l->task = TaskToken(time_, time_.everyFrame([this, name] { step(name); }));
+    l->task = time_.eachFrame([this, name] { step(name); });
     if (ok && !fixedPace_) startWorkers(*l);
     loads_[name] = std::move(l);
 }

@@ -93,7 +93,7 @@ void DesktopRatingService::configure(std::string storeAppId, RatingTexts texts,
 
 void DesktopRatingService::later(const char* outcome) {
     std::erase_if(reports_, [](const TaskToken& t) { return !t.active(); });
-    reports_.emplace_back(time_, time_.after(0, [this, outcome] { emit(outcome); }));
+    reports_.push_back(time_.delay(0, [this, outcome] { emit(outcome); }));
 }
 
 void DesktopRatingService::show(std::string title, std::string message) {
@@ -120,7 +120,7 @@ void DesktopRatingService::show(std::string title, std::string message) {
     dialogLife_ = view->lifetime();
     stage_->addChild(std::move(view));
     bringToFront();
-    fronting_ = TaskToken(time_, time_.everyFrame([this] { bringToFront(); }));
+    fronting_ = time_.eachFrame([this] { bringToFront(); });
     later(ratingEvents::Shown);
 }
 

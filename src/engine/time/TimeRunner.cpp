@@ -177,4 +177,16 @@ void TimeRunner::runFrames() {
     }
 }
 
+TaskToken TimeRunner::delay(double ms, std::function<void()> fn) { return keep(after(ms, std::move(fn))); }
+
+TaskToken TimeRunner::repeat(double ms, std::function<void(int)> fn, int repeats) {
+    return keep(every(ms, std::move(fn), repeats));
+}
+
+TaskToken TimeRunner::eachFrame(std::function<void()> fn) { return keep(everyFrame(std::move(fn))); }
+
+TaskToken TimeRunner::animate(DisplayObject& target, Tween params) { return keep(tween(target, std::move(params))); }
+
+TaskToken TimeRunner::keep(TaskId id) { return {*this, id}; }
+
 }  // namespace eng

@@ -11,6 +11,7 @@
 namespace eng {
 
 class DisplayObject;
+class TaskToken;
 
 using TaskId = std::uint64_t;
 
@@ -41,6 +42,14 @@ public:
     TaskId every(double ms, std::function<void(int)> fn, int repeats = 0);
     TaskId everyFrame(std::function<void()> fn);
     TaskId tween(DisplayObject& target, Tween params);
+
+    // The same four, handing back the token that cancels the task when it goes: what a screen
+    // keeps as a member. keep() does that for a task something else started on this runner.
+    [[nodiscard]] TaskToken delay(double ms, std::function<void()> fn);
+    [[nodiscard]] TaskToken repeat(double ms, std::function<void(int)> fn, int repeats = 0);
+    [[nodiscard]] TaskToken eachFrame(std::function<void()> fn);
+    [[nodiscard]] TaskToken animate(DisplayObject& target, Tween params);
+    [[nodiscard]] TaskToken keep(TaskId id);
 
     bool cancel(TaskId id);
     [[nodiscard]] bool active(TaskId id) const;

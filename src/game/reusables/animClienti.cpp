@@ -22,7 +22,7 @@ animClienti::animClienti(eng::Engine& engine, VarClass& vars, eng::DisplayObject
             {eng::TweenProp::ScaleY, lobby::kZoomScale}};
     t.easing = eng::Easing::Linear;
     t.onComplete = [this] { arrived(); };
-    tween_ = eng::TaskToken(engine.time(), engine.time().tween(view, std::move(t)));
+    tween_ = engine.time().animate(view, std::move(t));
     // The pictures the zoom ends on are made while it runs, not in its last frames.
     const eng::Affine parent = view.parent() != nullptr ? view.parent()->concatenatedMatrix() : eng::Affine{};
     engine.prepareAheadOnStage(view, parent * eng::Affine::fromTransform(to.x, to.y, lobby::kZoomScale,

@@ -35,7 +35,7 @@ void buyItemsVideoClass::showYes() {
     }
     recheck_.reset();
     if (armed_ && !live)
-        recheck_ = eng::TaskToken(engine_.time(), engine_.time().after(kRecheckMs, [this] { showYes(); }));
+        recheck_ = engine_.time().delay(kRecheckMs, [this] { showYes(); });
 }
 
 void buyItemsVideoClass::disarm() {

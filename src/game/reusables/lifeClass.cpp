@@ -102,9 +102,9 @@ void startLifeTimer(eng::Engine& engine, VarClass& vars, eng::DisplayObject& gam
     eng::DisplayObject* root = &gameRoot;
     eng::Engine* eng = &engine;
     VarClass* v = &vars;
-    vars._timpLifes = eng::TaskToken(engine.time(), engine.time().every(1000, [eng, v, root, life](int) {
+    vars._timpLifes = engine.time().repeat(1000, [eng, v, root, life](int) {
         verificaTimerLifes(*eng, *v, life.expired() ? nullptr : root);
-    }));
+    });
 }
 
 void spendLife(eng::Engine& engine, VarClass& vars, eng::DisplayObject& gameRoot) {
@@ -214,7 +214,7 @@ void lifeClass::checkVideo() {
         recheck_.reset();
         return;
     }
-    recheck_ = eng::TaskToken(engine_.time(), engine_.time().after(kRecheckMs, [this] { checkVideo(); }));
+    recheck_ = engine_.time().delay(kRecheckMs, [this] { checkVideo(); });
 }
 
 void lifeClass::armButtons() {

@@ -40,9 +40,9 @@ DressupGame::DressupGame(eng::Engine& engine, VarClass& vars)
     if (auto* root = engine_.stage().child<eng::Clip>("game")) {
         build(root);
     } else {
-        buildTask_ = eng::TaskToken(engine_.time(), engine_.time().after(0, [this] {
+        buildTask_ = engine_.time().delay(0, [this] {
             build(dynamic_cast<eng::Clip*>(parent()));
-        }));
+        });
     }
 }
 
@@ -308,9 +308,9 @@ void DressupGame::startPulse() {
             pulse_.reset();
             startPulse();
         };
-        pulse_ = eng::TaskToken(engine_.time(), engine_.time().tween(*task, std::move(down)));
+        pulse_ = engine_.time().animate(*task, std::move(down));
     };
-    pulse_ = eng::TaskToken(engine_.time(), engine_.time().tween(*task, std::move(up)));
+    pulse_ = engine_.time().animate(*task, std::move(up));
 }
 
 void DressupGame::stopPulse() {

@@ -172,7 +172,7 @@ void DressupGame::onGresitStatie(StatieEvent& e) {
     eng::Clip* st = at < vars_._arrStatiiLobby.size() ? vars_._arrStatiiLobby[at] : nullptr;
     if (st != nullptr) fadeTo(st->childByName("gresit"), 1);
     if (rootAlive()) spendLife(engine_, vars_, *root_);
-    wrongTimer_ = eng::TaskToken(engine_.time(), engine_.time().after(lobby::kWrongStationMs, [this, st] {
+    wrongTimer_ = engine_.time().delay(lobby::kWrongStationMs, [this, st] {
         if (!hallAlive()) return;
         if (go_ != nullptr) go_->setVisible(false);
         if (st != nullptr) fadeTo(st->childByName("gresit"), 0);
@@ -180,7 +180,7 @@ void DressupGame::onGresitStatie(StatieEvent& e) {
         backHome();
         enableLobby();
         goClient();
-    }));
+    });
 }
 
 void DressupGame::backHome() {

@@ -23,7 +23,7 @@ void DressupGame::goClient() {
     const bool quick = tutorial() || _firstClient;
     _firstClient = false;
     const double delay = lobby::arrivalDelayMs(quick, engine_.random());
-    _timpClient = eng::TaskToken(engine_.time(), engine_.time().after(delay, [this] { arrival(); }));
+    _timpClient = engine_.time().delay(delay, [this] { arrival(); });
 }
 
 int DressupGame::drawWish(bool arriving) {
@@ -63,7 +63,7 @@ void DressupGame::moveArriving(eng::Point to, std::function<void()> then) {
     t.to = {{eng::TweenProp::X, to.x}, {eng::TweenProp::Y, to.y}};
     t.easing = eng::Easing::Linear;
     t.onComplete = std::move(then);
-    arrivalStep_ = eng::TaskToken(engine_.time(), engine_.time().tween(*venit_, std::move(t)));
+    arrivalStep_ = engine_.time().animate(*venit_, std::move(t));
 }
 
 void DressupGame::arrival() {
@@ -84,7 +84,7 @@ void DressupGame::arrival() {
     t.durationS = kAppearS;
     t.to = {{eng::TweenProp::Alpha, 1.0}};
     t.onComplete = [this] { walkToDesk(); };
-    arrivalStep_ = eng::TaskToken(engine_.time(), engine_.time().tween(*venit_, std::move(t)));
+    arrivalStep_ = engine_.time().animate(*venit_, std::move(t));
     soundClient("apare_client");
 }
 
@@ -95,11 +95,11 @@ void DressupGame::walkToDesk() {
     moveArriving(desk_, [this] {
         client_.stop();
         walkAnimation(false);
-        arrivalStep_ = eng::TaskToken(engine_.time(), engine_.time().after(kDeskWaitMs, [this] {
+        arrivalStep_ = engine_.time().delay(kDeskWaitMs, [this] {
             if (!hallAlive()) return;
             _nrAnim = 1;
             toSeatOrOut();
-        }));
+        });
     });
 }
 
@@ -137,7 +137,7 @@ void DressupGame::toSeatOrOut() {
             face(true);
             goClient();
         };
-        arrivalStep_ = eng::TaskToken(engine_.time(), engine_.time().tween(*venit_, std::move(t)));
+        arrivalStep_ = engine_.time().animate(*venit_, std::move(t));
     });
 }
 

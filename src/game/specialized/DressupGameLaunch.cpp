@@ -32,8 +32,8 @@ void DressupGame::launchStation(int station, int look) {
     out.durationS = 0.5;
     out.cellW = 100;
     out.cellH = 100;
-    launch_ = eng::TaskToken(engine_.time(), eng::dissolve(*view_, out, engine_.time(), engine_.visualRandom(),
-                                                           [this, station, look] { enterLevel(station, look); }));
+    launch_ = engine_.time().keep(eng::dissolve(*view_, out, engine_.time(), engine_.visualRandom(),
+                                                [this, station, look] { enterLevel(station, look); }));
 }
 
 void DressupGame::enterLevel(int station, int look) {

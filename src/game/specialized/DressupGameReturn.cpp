@@ -195,7 +195,7 @@ void DressupGame::animXPPuncte() {
     soundActiune("primesti_xp");
     if (!engine_.library().has("animXP")) {
         // Without its art the grant still settles, on the next frame.
-        missingArt_ = eng::TaskToken(engine_.time(), engine_.time().after(0, [this] { finalAnimPunctaj(); }));
+        missingArt_ = engine_.time().delay(0, [this] { finalAnimPunctaj(); });
         return;
     }
     auto anim = engine_.library().create("animXP", "animXP");
@@ -226,7 +226,7 @@ void DressupGame::finalAnimPunctaj() {
     if (auto* bar = rootClip("mcBar")) {
         setText(bar, "txtProcent", procentText(xp));
         if (_valXP > 1) {
-            barFill_ = eng::TaskToken(engine_.time(), engine_.time().everyFrame([this] { verifFrameBar(); }));
+            barFill_ = engine_.time().eachFrame([this] { verifFrameBar(); });
         } else {
             bar->gotoAndStop(bar->currentFrame() + _valXP);
         }
@@ -266,7 +266,7 @@ void DressupGame::levelUP() {
     levelUpTokens_.clear();
     soundActiune("level_up");
     if (!engine_.library().has("animLevelUp")) {
-        missingArt_ = eng::TaskToken(engine_.time(), engine_.time().after(0, [this] { finalAnimLevelUp(); }));
+        missingArt_ = engine_.time().delay(0, [this] { finalAnimLevelUp(); });
         return;
     }
     auto anim = engine_.library().create("animLevelUp", "animLevelUp");

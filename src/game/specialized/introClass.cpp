@@ -103,13 +103,12 @@ void introClass::pickPoint(int point) {
                {eng::TweenProp::ScaleY, kZoomScale}};
     zoom.easing = eng::Easing::QuadOut;
     zoom.onComplete = [this] { onZoomed(); };
-    motion_ = eng::TaskToken(engine_.time(), engine_.time().tween(*mcMap_, std::move(zoom)));
+    motion_ = engine_.time().animate(*mcMap_, std::move(zoom));
 }
 
 void introClass::onZoomed() {
-    motion_ = eng::TaskToken(engine_.time(),
-                             eng::dissolve(*mcMap_, introDissolve(false), engine_.time(),
-                                           engine_.visualRandom(), [this] { onMapGone(); }));
+    motion_ = engine_.time().keep(eng::dissolve(*mcMap_, introDissolve(false), engine_.time(),
+                                                engine_.visualRandom(), [this] { onMapGone(); }));
 }
 
 void introClass::onMapGone() {
@@ -119,9 +118,8 @@ void introClass::onMapGone() {
         return;
     }
     mcMap2_->setVisible(true);
-    motion_ = eng::TaskToken(engine_.time(),
-                             eng::dissolve(*mcMap2_, introDissolve(true), engine_.time(),
-                                           engine_.visualRandom(), [this] { buildScreen(); }));
+    motion_ = engine_.time().keep(eng::dissolve(*mcMap2_, introDissolve(true), engine_.time(),
+                                                engine_.visualRandom(), [this] { buildScreen(); }));
 }
 
 void introClass::buildScreen() {
@@ -184,7 +182,7 @@ void introClass::onSite() {
     drop.to = {{eng::TweenProp::Y, kBuildingLanded}};
     drop.easing = eng::Easing::BounceOut;
     drop.onComplete = [this] { onLanded(); };
-    motion_ = eng::TaskToken(engine_.time(), engine_.time().tween(*mcCladire_, std::move(drop)));
+    motion_ = engine_.time().animate(*mcCladire_, std::move(drop));
 }
 
 void introClass::onLanded() {
@@ -219,15 +217,14 @@ void introClass::onAccept() {
     };
     // The site is drawn in front of the close-up but belongs to it: it goes with it.
     if (mcLoc_ != nullptr && mcLoc_->visible())
-        lotGone_ = eng::TaskToken(engine_.time(), eng::dissolve(*mcLoc_, introDissolve(false), engine_.time(),
-                                                                engine_.visualRandom()));
+        lotGone_ = engine_.time().keep(eng::dissolve(*mcLoc_, introDissolve(false), engine_.time(),
+                                                     engine_.visualRandom()));
     if (mcMap2_ == nullptr) {
-        motion_ = eng::TaskToken(engine_.time(), engine_.time().after(0, std::move(finish)));
+        motion_ = engine_.time().delay(0, std::move(finish));
         return;
     }
-    motion_ = eng::TaskToken(engine_.time(),
-                             eng::dissolve(*mcMap2_, introDissolve(false), engine_.time(),
-                                           engine_.visualRandom(), std::move(finish)));
+    motion_ = engine_.time().keep(eng::dissolve(*mcMap2_, introDissolve(false), engine_.time(),
+                                                engine_.visualRandom(), std::move(finish)));
 }
 
 void introClass::showArrow(eng::Point at) {

@@ -67,7 +67,7 @@ void AdsClass::showRewardedVideo() {
 
 void AdsClass::reportLater(const char* name) {
     std::erase_if(pending_, [](const eng::TaskToken& t) { return !t.active(); });
-    pending_.emplace_back(time_, time_.after(0, [this, name] { dispatch(name); }));
+    pending_.push_back(time_.delay(0, [this, name] { dispatch(name); }));
 }
 
 // No new interstitial after an error: a later showInterstitial finds none and passes at once.

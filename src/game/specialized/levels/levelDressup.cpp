@@ -106,7 +106,7 @@ void levelDressup::chooseCategory(int category) {
                       {eng::TweenProp::Y, kRowY},
                       {eng::TweenProp::ScaleX, kRowScale},
                       {eng::TweenProp::ScaleY, kRowScale}};
-            rowTweens_.emplace_back(engine_.time(), engine_.time().tween(*bt, std::move(row)));
+            rowTweens_.push_back(engine_.time().animate(*bt, std::move(row)));
         }
     auto* panel = layoutClip("mcShopLevel");
     if (panel == nullptr) {
@@ -117,7 +117,7 @@ void levelDressup::chooseCategory(int category) {
     slide.durationS = 0.7;
     slide.to = {{eng::TweenProp::X, kPanelInX}};
     slide.onComplete = [this] { enablePlay(); };
-    slide_ = eng::TaskToken(engine_.time(), engine_.time().tween(*panel, std::move(slide)));
+    slide_ = engine_.time().animate(*panel, std::move(slide));
 }
 
 int levelDressup::itemCount(int category) const {
@@ -193,7 +193,7 @@ void levelDressup::leavePlayView() {
     away.onComplete = [this] {
         if (auto* pane = scrollPane()) engine_.stage().removeAndDispose(*pane);
     };
-    panelOut_ = eng::TaskToken(engine_.time(), engine_.time().tween(*panel, std::move(away)));
+    panelOut_ = engine_.time().animate(*panel, std::move(away));
 }
 
 void levelDressup::prepareFinalView() {

@@ -80,8 +80,8 @@ stationLevel::~stationLevel() {
 }
 
 void stationLevel::begin() {
-    step_ = eng::TaskToken(engine_.time(), eng::dissolve(*_root, transition(true, 50, 100), engine_.time(),
-                                                         engine_.visualRandom(), [this] { onDissolvedIn(); }));
+    step_ = engine_.time().keep(eng::dissolve(*_root, transition(true, 50, 100), engine_.time(),
+                                              engine_.visualRandom(), [this] { onDissolvedIn(); }));
 }
 
 void stationLevel::onDissolvedIn() {
@@ -89,7 +89,7 @@ void stationLevel::onDissolvedIn() {
         startPlay();
         return;
     }
-    step_ = eng::TaskToken(engine_.time(), engine_.time().after(kDialogMs, [this] {
+    step_ = engine_.time().delay(kDialogMs, [this] {
         auto* dialog = layoutClip("mcDialogBox");
         if (dialog == nullptr) {
             endDialog();
@@ -99,8 +99,8 @@ void stationLevel::onDissolvedIn() {
         fade.durationS = 1;
         fade.to = {{eng::TweenProp::Alpha, 0}};
         fade.onComplete = [this] { endDialog(); };
-        tween_ = eng::TaskToken(engine_.time(), engine_.time().tween(*dialog, std::move(fade)));
-    }));
+        tween_ = engine_.time().animate(*dialog, std::move(fade));
+    });
 }
 
 void stationLevel::endDialog() {
@@ -151,7 +151,7 @@ void stationLevel::playThen(const std::string& name, std::function<void()> then)
     const eng::ChannelId id = effects_.play(name);
     if (!engine_.sound().playing(id)) {
         // No device, no such sound: the step still ends, a frame later as a sound would.
-        step_ = eng::TaskToken(engine_.time(), engine_.time().after(0, std::move(then)));
+        step_ = engine_.time().delay(0, std::move(then));
         return;
     }
     engine_.sound().onComplete(id, [life = std::weak_ptr<char>(alive_), then = std::move(then)] {
@@ -316,19 +316,19 @@ void stationLevel::onDone() {
     }
     leavePlayView();
     prepareFinalView();
-    step_ = eng::TaskToken(engine_.time(), eng::dissolve(*_root, transition(false, 35, 35), engine_.time(),
-                                                         engine_.visualRandom(), [this] { gradingDissolvedOut(); }));
+    step_ = engine_.time().keep(eng::dissolve(*_root, transition(false, 35, 35), engine_.time(),
+                                              engine_.visualRandom(), [this] { gradingDissolvedOut(); }));
 }
 
 void stationLevel::gradingDissolvedOut() {
     arrangeFinalView();
-    step_ = eng::TaskToken(engine_.time(), eng::dissolve(*_root, transition(true, 35, 35), engine_.time(),
-                                                         engine_.visualRandom(), [this] { gradingDissolvedIn(); }));
+    step_ = engine_.time().keep(eng::dissolve(*_root, transition(true, 35, 35), engine_.time(),
+                                              engine_.visualRandom(), [this] { gradingDissolvedIn(); }));
 }
 
 void stationLevel::gradingDissolvedIn() {
     _notaF = 0;
-    step_ = eng::TaskToken(engine_.time(), engine_.time().after(kNotesDelayMs, [this] { revealNote(); }));
+    step_ = engine_.time().delay(kNotesDelayMs, [this] { revealNote(); });
 }
 
 void stationLevel::revealNote() {
@@ -344,7 +344,7 @@ void stationLevel::revealNote() {
         return;
     }
     box->gotoAndStop(2);
-    step_ = eng::TaskToken(engine_.time(), engine_.time().after(kNoteMs, [this, box = eng::WeakRef<eng::Clip>(box)] {
+    step_ = engine_.time().delay(kNoteMs, [this, box = eng::WeakRef<eng::Clip>(box)] {
         if (box == nullptr) return;
         const auto at = static_cast<std::size_t>(_notaF);
         const nlohmann::json note = at < vars_._arrNote.size() ? vars_._arrNote[at] : nlohmann::json();
@@ -359,7 +359,7 @@ void stationLevel::revealNote() {
         }
         _nrAnim = 0;
         blinkNote(kBlinks);
-    }));
+    });
 }
 
 void stationLevel::blinkNote(int remaining) {
@@ -382,9 +382,9 @@ void stationLevel::blinkNote(int remaining) {
             ++_nrAnim;
             blinkNote(remaining - 1);
         };
-        tween_ = eng::TaskToken(engine_.time(), engine_.time().tween(*box, std::move(back)));
+        tween_ = engine_.time().animate(*box, std::move(back));
     };
-    tween_ = eng::TaskToken(engine_.time(), engine_.time().tween(*box, std::move(out)));
+    tween_ = engine_.time().animate(*box, std::move(out));
 }
 
 // --- the end -----------------------------------------------------------------------------------
