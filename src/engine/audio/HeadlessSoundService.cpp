@@ -96,7 +96,7 @@ bool HeadlessSoundService::playing(ChannelId channel) const {
     return active_.contains(channel.value);
 }
 
-void HeadlessSoundService::onComplete(ChannelId channel, std::function<void()> done) {
+void HeadlessSoundService::setCompletion(ChannelId channel, std::function<void()> done) {
     if (auto it = active_.find(channel.value); it != active_.end())
         it->second.done = std::move(done);
 }

@@ -44,7 +44,6 @@ public:
     void setPan(ChannelId channel, double pan) override;
     [[nodiscard]] double position(ChannelId channel) const override;
     [[nodiscard]] bool playing(ChannelId channel) const override;
-    void onComplete(ChannelId channel, std::function<void()> done) override;
     void setGlobalVolume(double volume) override;
     [[nodiscard]] double globalVolume() const override { return global_; }
     // Ends, in the order they end, the plays whose time has run out by `nowMs`. A sound that
@@ -59,6 +58,9 @@ public:
     void mark(const std::string& name);
     // The playing channels and the history, for `dump sounds`.
     [[nodiscard]] nlohmann::json dump() const;
+
+protected:
+    void setCompletion(ChannelId channel, std::function<void()> done) override;
 
 private:
     struct Active {

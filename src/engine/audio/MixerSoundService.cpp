@@ -343,7 +343,7 @@ bool MixerSoundService::playing(ChannelId channel) const {
     return ch && !slots_[static_cast<std::size_t>(*ch)]->stopped;
 }
 
-void MixerSoundService::onComplete(ChannelId channel, std::function<void()> done) {
+void MixerSoundService::setCompletion(ChannelId channel, std::function<void()> done) {
     const auto ch = channelOf(channel);
     if (!ch) return;
     Play& p = *slots_[static_cast<std::size_t>(*ch)];

@@ -57,12 +57,14 @@ public:
     void setPan(ChannelId channel, double pan) override;
     [[nodiscard]] double position(ChannelId channel) const override;
     [[nodiscard]] bool playing(ChannelId channel) const override;
-    void onComplete(ChannelId channel, std::function<void()> done) override;
     void setGlobalVolume(double volume) override;
     [[nodiscard]] double globalVolume() const override { return global_; }
     // Delivers the ends the audio thread has reported. `nowMs` is not used: positions follow
     // the device's real time.
     void update(double nowMs) override;
+
+protected:
+    void setCompletion(ChannelId channel, std::function<void()> done) override;
 
 private:
     struct Clip {

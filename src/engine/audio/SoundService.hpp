@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,26 @@ struct ChannelId {
     std::uint64_t value = 0;
     [[nodiscard]] bool valid() const { return value != 0; }
     friend auto operator<=>(const ChannelId&, const ChannelId&) = default;
+};
+
+// Holds a sound's completion handler: when the token goes (or is reset), the handler is never
+// called and whatever it captured is released at once. A screen keeps it as a member, so a
+// sound that ends after the screen went calls nothing. It may outlive the sound service.
+class SoundToken {
+public:
+    SoundToken() = default;
+    explicit SoundToken(std::shared_ptr<std::function<void()>> handler) : handler_(std::move(handler)) {}
+    SoundToken(const SoundToken&) = delete;
+    SoundToken& operator=(const SoundToken&) = delete;
+    SoundToken(SoundToken&&) noexcept = default;
+    SoundToken& operator=(SoundToken&&) noexcept = default;
+    ~SoundToken() = default;
+    void reset() { handler_.reset(); }
+    // Whether a handler is held (it may already have run).
+    [[nodiscard]] bool holds() const { return handler_ != nullptr; }
+
+private:
+    std::shared_ptr<std::function<void()>> handler_;
 };
 
 // `loops` for a sound that repeats until stopped.
@@ -47,14 +68,26 @@ public:
     [[nodiscard]] virtual double position(ChannelId channel) const = 0;
     // True from play() until the sound has been stopped or its end was delivered by update().
     [[nodiscard]] virtual bool playing(ChannelId channel) const = 0;
-    // Called once, from update(), when the sound ends by itself after its last repeat. Not
-    // called for a stopped sound, nor for an id that is not playing. Replaces an earlier one.
-    virtual void onComplete(ChannelId channel, std::function<void()> done) = 0;
+    // Calls `done` once, from update(), when the sound ends by itself after its last repeat,
+    // as long as the token is kept. Not called for a stopped sound, nor for an id that is not
+    // playing. Replaces an earlier one.
+    [[nodiscard]] SoundToken onComplete(ChannelId channel, std::function<void()> done) {
+        auto handler = std::make_shared<std::function<void()>>(std::move(done));
+        setCompletion(channel, [weak = std::weak_ptr(handler)] {
+            // A copy, so a handler that drops its own token still runs to its end.
+            if (const auto h = weak.lock()) (*h)();
+        });
+        return SoundToken(std::move(handler));
+    }
     // Multiplies every channel's volume, those already playing and those started later.
     virtual void setGlobalVolume(double volume) = 0;
     [[nodiscard]] virtual double globalVolume() const = 0;
     // Once per frame on the main thread, with the game clock.
     virtual void update(double nowMs) = 0;
+
+protected:
+    // What onComplete() hands over; the call it gets checks the token itself.
+    virtual void setCompletion(ChannelId channel, std::function<void()> done) = 0;
 };
 
 }  // namespace eng

@@ -23,6 +23,8 @@ public:
     void reset() { *this = WeakRef(); }
     // Compared with null it says whether the element is gone (or was never set).
     friend bool operator==(const WeakRef& r, std::nullptr_t) { return r.get() == nullptr; }
+    // Compared with an element it says whether it still names that one.
+    friend bool operator==(const WeakRef& r, const T* p) { return r.get() == p; }
 
 private:
     T* p_ = nullptr;

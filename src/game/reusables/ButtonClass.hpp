@@ -1,7 +1,8 @@
 #pragma once
-#include "engine/display/WeakRef.hpp"
 #include <functional>
-#include <memory>
+
+#include "engine/display/WeakRef.hpp"
+#include "engine/event/EventDispatcher.hpp"
 
 namespace eng {
 class Clip;
@@ -9,26 +10,32 @@ class Clip;
 
 namespace game {
 
-// Turns a display element into a button that acts at the moment it is pressed. The listeners
-// live on the element itself until removeAll(), so the wrapper object may go at any time.
+// Turns a display element into a button that acts at the moment it is pressed. The wrapper
+// holds the listeners: whoever wraps an element keeps the wrapper as a member, so the owner's
+// destruction (or removeAll()) detaches what it would call. It may outlive its element.
 // Wrapping the same element with the same action key again adds nothing: a press still runs
-// the action once.
+// the action once, and only the first wrapper holds the listeners.
 class ButtonClass {
 public:
     ButtonClass(eng::Clip& element, std::function<void()> action, bool butBol = true,
                 bool glowBol = true, const void* actionKey = nullptr);
+    ButtonClass(const ButtonClass&) = delete;
+    ButtonClass& operator=(const ButtonClass&) = delete;
+    ButtonClass(ButtonClass&&) noexcept = default;
+    ButtonClass& operator=(ButtonClass&& o) noexcept;
+    ~ButtonClass();
 
     // Stops reacting to over, out and press, and stops showing the element as a button.
     void removeAll();
-    // The same for any element wrapped with that key (the element's own address by default).
-    static void removeAll(eng::Clip& element, const void* actionKey = nullptr);
 
     [[nodiscard]] bool butBol() const { return _butBol; }
     [[nodiscard]] bool glowBol() const { return _glowBol; }
 
 private:
     eng::WeakRef<eng::Clip> element_;
-    const void* key_;
+    eng::ListenerToken press_;
+    eng::ListenerToken over_;
+    eng::ListenerToken out_;
     bool _butBol;
     bool _glowBol;
 };

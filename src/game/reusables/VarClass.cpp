@@ -17,6 +17,8 @@ using nlohmann::json;
 
 json nameOf(const eng::DisplayObject* e) { return e != nullptr ? json(e->name()) : json(nullptr); }
 json nameOf(const Parked& p) { return nameOf(p.get()); }
+template <class T>
+json nameOf(const eng::WeakRef<T>& r) { return nameOf(r.get()); }
 
 template <class T>
 json names(const T& elements) {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/display/WeakRef.hpp"
 #include "engine/time/TimeRunner.hpp"
 #include "game/reusables/Parked.hpp"
 
@@ -26,9 +27,9 @@ namespace game {
 class AdsClass;
 class RateAppClass;
 
-// Ownership: display references (`eng::Clip*`, `eng::DisplayObject*`) and services are
-// borrowed; the screen that made them owns them, and a null reference stands for the empty
-// placeholder. What must outlive every screen that shows it (the exit pop-up, the more-games
+// Ownership: display references are `WeakRef`s into the tree of the screen that made them,
+// so they read as null once that screen (or the element) is gone, whichever screen goes
+// first; null also stands for the empty placeholder. Services are borrowed. What must outlive every screen that shows it (the exit pop-up, the more-games
 // module, the construction animations, the minigame in hand-off) is kept in a `Parked`, which
 // owns it while it is off the screen. The two countdowns are `TaskToken`s, so they run across
 // lobby rebuilds and stop with the run; the instance must therefore go before the engine's
@@ -71,13 +72,13 @@ public:
 
     // --- the current lobby's display (replaced on every lobby build) --------------------------
     std::string _modul = "main";             // "main" in the lobby, "level" in a station level
-    std::vector<eng::Clip*> _arrStatiiLobby;                // by station index
-    std::array<std::vector<eng::Clip*>, 3> _arrElemente1Lobby;  // flower, statue, painting slots
-    std::vector<eng::Clip*> _arrElemente2Lobby;             // reception, chairs, door, floor, walls
+    std::vector<eng::WeakRef<eng::Clip>> _arrStatiiLobby;                // by station index
+    std::array<std::vector<eng::WeakRef<eng::Clip>>, 3> _arrElemente1Lobby;  // flower, statue, painting slots
+    std::vector<eng::WeakRef<eng::Clip>> _arrElemente2Lobby;             // reception, chairs, door, floor, walls
     std::array<Parked, 5> _arrAnimConstructor;              // outlive the lobby display
-    eng::Clip* _mcPunctaj = nullptr;         // the coin counter now on screen (txtPunctaj)
-    eng::Clip* _mcTask = nullptr;
-    eng::Clip* _mcTaskComplet = nullptr;
+    eng::WeakRef<eng::Clip> _mcPunctaj;      // the coin counter now on screen (txtPunctaj)
+    eng::WeakRef<eng::Clip> _mcTask;
+    eng::WeakRef<eng::Clip> _mcTaskComplet;
 
     // --- shop selection -----------------------------------------------------------------------
     int _cat = 0;                            // 0 decorations, 1 stations, 2 items
@@ -93,7 +94,7 @@ public:
 
     // --- lobby / station level hand-off -------------------------------------------------------
     int _statie = 0;
-    eng::DisplayObject* levelGame = nullptr;  // owned by the level container
+    eng::WeakRef<eng::DisplayObject> levelGame;  // owned by the level container
     bool _finLevel = false;
     std::vector<nlohmann::json> _arrNote;    // the notes as the levels write them: text or number
     int _nrCliente = 0;
@@ -106,7 +107,7 @@ public:
 
     // --- minigames ----------------------------------------------------------------------------
     Parked _gameSelect;                      // made by the menu or the launcher, shown by the caller
-    eng::DisplayObject* animBonus = nullptr;  // owned by the station level's layout
+    eng::WeakRef<eng::DisplayObject> animBonus;  // owned by the station level's layout
     bool _bolCost = false;
     std::vector<int> _arrBani;
     int _baniG = 0;

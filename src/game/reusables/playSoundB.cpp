@@ -12,11 +12,6 @@ playSoundB::playSoundB(eng::Engine& engine, VarClass& vars, std::string music, e
     wrapper_.emplace(button, [this] { toggle(); }, false, false, this);
 }
 
-playSoundB::~playSoundB() {
-    *alive_ = false;
-    if (wrapper_) wrapper_->removeAll();
-}
-
 void playSoundB::playFromStart() { channel_ = engine_.sound().play(music_, kRepeats); }
 
 void playSoundB::toggle() {
@@ -33,12 +28,7 @@ void playSoundB::toggle() {
         channel_ = engine_.sound().play(music_, 0, stoppedAt_);
         vars_._volE = 1;
         // After the single pass from where it stopped, the music starts over and loops.
-        std::weak_ptr<bool> alive = alive_;
-        const eng::ChannelId resumed = channel_;
-        engine_.sound().onComplete(channel_, [this, alive, resumed] {
-            if (alive.expired() || !*alive.lock() || channel_ != resumed) return;
-            playFromStart();
-        });
+        resumed_ = engine_.sound().onComplete(channel_, [this] { playFromStart(); });
     }
 }
 

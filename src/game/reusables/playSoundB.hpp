@@ -23,7 +23,7 @@ public:
     playSoundB(eng::Engine& engine, VarClass& vars, std::string music, eng::Clip& button);
     playSoundB(const playSoundB&) = delete;
     playSoundB& operator=(const playSoundB&) = delete;
-    ~playSoundB();
+    ~playSoundB() = default;
 
     void toggle();
     [[nodiscard]] bool playing() const { return playing_; }
@@ -39,8 +39,8 @@ private:
     eng::ChannelId channel_;
     bool playing_ = true;
     double stoppedAt_ = 0;
+    eng::SoundToken resumed_;
     std::optional<ButtonClass> wrapper_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // How every screen plays a short effect: once, from its start, at the effect volume, centred.

@@ -130,7 +130,7 @@ void shareClass::finishVideo() {
         eng::Record& rec = *vars_.saveDataObject;
         const int coins = readInt(rec, "punctaj") + kVideoBonus;
         rec.set("punctaj", coins);
-        setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(coins));
+        setText(vars_._mcPunctaj.get(), "txtPunctaj", std::to_string(coins));
     }
     enable();
 }

@@ -47,20 +47,8 @@ DressupGame::DressupGame(eng::Engine& engine, VarClass& vars)
 }
 
 DressupGame::~DressupGame() {
-    // The HUD buttons outlive the controller; what they would call must go with it.
-    for (auto& [element, life] : wrapped_)
-        if (!life.expired()) ButtonClass::removeAll(*element, this);
     // A wait screen this lobby put up over the root goes with it.
     if (rootAlive() && waitFer_ != nullptr) engine_.stage().removeAndDispose(*waitFer_);
-    // The shared state must not keep pointing into a hall that is going: the next lobby
-    // (or level) sets its own.
-    vars_._arrStatiiLobby.clear();
-    for (auto& kind : vars_._arrElemente1Lobby) kind.clear();
-    vars_._arrElemente2Lobby.clear();
-    // Compared, never followed: the root may itself be half destroyed by now.
-    if (vars_._mcPunctaj == shared_.punctaj) vars_._mcPunctaj = nullptr;
-    if (vars_._mcTask == shared_.task) vars_._mcTask = nullptr;
-    if (vars_._mcTaskComplet == shared_.taskComplet) vars_._mcTaskComplet = nullptr;
 }
 
 eng::Clip* DressupGame::rootClip(std::string_view name) const {
@@ -99,9 +87,9 @@ void DressupGame::build(eng::Clip* root) {
     // A new order of looks for this display.
     suffleArray(vars_._arrOrdineClienti, engine_.random());
     for (auto& kind : vars_._arrElemente1Lobby) kind.clear();
-    vars_._mcTask = shared_.task = rootClip("mcTask");
-    vars_._mcTaskComplet = shared_.taskComplet = rootClip("mcTaskComplet");
-    hide(vars_._mcTask);
+    vars_._mcTask = rootClip("mcTask");
+    vars_._mcTaskComplet = rootClip("mcTaskComplet");
+    hide(vars_._mcTask.get());
     view_ = root_->childByName("lobbyMc");
     hideHelpers();
     collectHall();
@@ -120,8 +108,8 @@ void DressupGame::build(eng::Clip* root) {
     }
     if (venit_ != nullptr) venit_->setAlpha(0);
     showSlots(rec);
-    vars_._mcPunctaj = shared_.punctaj = rootClip("mcPunctaj");
-    setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(readInt(rec, "punctaj")));
+    vars_._mcPunctaj = rootClip("mcPunctaj");
+    setText(vars_._mcPunctaj.get(), "txtPunctaj", std::to_string(readInt(rec, "punctaj")));
     if (auto* timp = rootClip("mcTimp"); timp != nullptr && readLifes(rec) < kMaxLifes)
         timp->setVisible(true);
 
@@ -138,8 +126,9 @@ void DressupGame::build(eng::Clip* root) {
 
 void DressupGame::returnFromLevel() {
     if (vars_.levelGame != nullptr) {
+        // Disposal waits for the frame's end; the level is over now.
         engine_.stage().removeAndDispose(*vars_.levelGame);
-        vars_.levelGame = nullptr;
+        vars_.levelGame.reset();
     }
     if (auto* sound = rootClip("btSound")) sound->setPosition(kSoundButtonLobby.x, kSoundButtonLobby.y);
     root_->gotoAndStop(2);
@@ -263,8 +252,7 @@ void DressupGame::enableControls() {
     for (const char* name : {"btShop", "btGames"}) {
         eng::Clip* bt = rootClip(name);
         if (bt == nullptr) continue;
-        ButtonClass(*bt, [this] { soundButton(); }, true, true, this);
-        wrapped_.emplace_back(bt, bt->lifetime());
+        hudButtons_.emplace_back(*bt, [this] { soundButton(); }, true, true, this);
     }
     if (auto* task = rootClip("btTask"); task != nullptr && nrTask() > 0) {
         task->buttonMode = true;
@@ -288,9 +276,7 @@ void DressupGame::disableLobby() {
     viewTokens_.clear();
     controlTokens_.clear();
     vieti_.reset();
-    for (auto& [element, life] : wrapped_)
-        if (!life.expired()) ButtonClass::removeAll(*element, this);
-    wrapped_.clear();
+    hudButtons_.clear();
     stopPulse();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/display/DisplayObject.hpp"
 #include "engine/event/EventDispatcher.hpp"
 #include "engine/time/TimeRunner.hpp"
+#include "game/reusables/ButtonClass.hpp"
 #include "game/reusables/playSoundB.hpp"
 
 namespace eng {
@@ -151,12 +152,6 @@ private:
     // --- helpers --------------------------------------------------------------------------
     [[nodiscard]] eng::Clip* rootClip(std::string_view name) const;
     [[nodiscard]] eng::Clip* hallClip(std::string_view name) const;
-    // What this lobby put into the shared state, to take back when it goes.
-    struct SharedRefs {
-        eng::Clip* punctaj = nullptr;
-        eng::Clip* task = nullptr;
-        eng::Clip* taskComplet = nullptr;
-    } shared_;
     [[nodiscard]] bool rootAlive() const { return root_ != nullptr; }
     // A controller whose display has gone does nothing more.
     [[nodiscard]] bool hallAlive() const { return view_ != nullptr; }
@@ -210,8 +205,8 @@ private:
     eng::ListenerToken vieti_;
     eng::ListenerToken corect_;
     eng::ListenerToken gresit_;
-    // The HUD buttons wrapped with ButtonClass (their listeners live on the elements).
-    std::vector<std::pair<eng::Clip*, std::weak_ptr<char>>> wrapped_;
+    // The HUD buttons outlive the controller; what they call goes with it.
+    std::vector<ButtonClass> hudButtons_;
 
     // The reward of the customer served last in this display, and the XP being shown.
     int _bani = 0;

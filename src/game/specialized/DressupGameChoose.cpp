@@ -30,7 +30,7 @@ void DressupGame::pickCustomer(int seat) {
     if (auto* arrow = hallClip("mcSageata")) arrow->setVisible(false);
     for (int i = 0; i < kSeats; ++i)
         if (seats_[i] != nullptr) fadeTo(seats_[i]->childByName("bula"), i == seat ? 1.0 : 0.0);
-    for (eng::Clip* st : vars_._arrStatiiLobby)
+    for (const auto& st : vars_._arrStatiiLobby)
         if (st != nullptr) fadeTo(st->childByName("bula"), 0);
     openChoose();
 }
@@ -50,7 +50,7 @@ void DressupGame::openChoose() {
     for (int i = 0; i < kStations; ++i) {
         auto* st = popChoose_->child<eng::Clip>("mcS_" + std::to_string(i));
         const eng::Clip* hall = vars_._arrStatiiLobby.size() > static_cast<std::size_t>(i)
-                                    ? vars_._arrStatiiLobby[static_cast<std::size_t>(i)]
+                                    ? vars_._arrStatiiLobby[static_cast<std::size_t>(i)].get()
                                     : nullptr;
         if (st != nullptr) st->gotoAndStop(hall != nullptr && hall->currentFrame() > 1 ? 2 : 1);
     }
@@ -107,7 +107,7 @@ void DressupGame::chooseStation(int station) {
     if (readIntAt(rec, "blockS", {static_cast<std::size_t>(station)}) == 1) return;
     soundButton();
     const auto at = static_cast<std::size_t>(station);
-    const eng::Clip* hall = at < vars_._arrStatiiLobby.size() ? vars_._arrStatiiLobby[at] : nullptr;
+    const eng::Clip* hall = at < vars_._arrStatiiLobby.size() ? vars_._arrStatiiLobby[at].get() : nullptr;
     const bool unlocked = hall != nullptr && hall->currentFrame() > 1;
     if (unlocked) {
         disarmChoose();
@@ -127,7 +127,7 @@ void DressupGame::sendCustomer(int station) {
     _bolStatie = true;
     _timpClient.reset();
     chosenStation_ = station;
-    for (eng::Clip* st : vars_._arrStatiiLobby)
+    for (const auto& st : vars_._arrStatiiLobby)
         if (st != nullptr && st->currentFrame() > 1) fadeTo(st->childByName("bula"), 0);
     const auto seat = static_cast<std::size_t>(chosenSeat_);
     const int look = vars_._arrOrdineClientiScaun[seat];
@@ -169,7 +169,7 @@ void DressupGame::onGresitStatie(StatieEvent& e) {
     stopViewDrag();
     _bolStatie = false;
     const auto at = static_cast<std::size_t>(e.statie);
-    eng::Clip* st = at < vars_._arrStatiiLobby.size() ? vars_._arrStatiiLobby[at] : nullptr;
+    eng::Clip* st = at < vars_._arrStatiiLobby.size() ? vars_._arrStatiiLobby[at].get() : nullptr;
     if (st != nullptr) fadeTo(st->childByName("gresit"), 1);
     if (rootAlive()) spendLife(engine_, vars_, *root_);
     wrongTimer_ = engine_.time().delay(lobby::kWrongStationMs, [this, st] {

@@ -65,7 +65,7 @@ void DressupGame::enterLevel(int station, int look) {
             if (auto* sound = root.childByName("btSound")) sound->setPosition(launch.soundButton->x, launch.soundButton->y);
         vars_._mcPunctaj = root.child<eng::Clip>("mcPunctaj1");
         if (vars_.saveDataObject != nullptr)
-            setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(readInt(*vars_.saveDataObject, "punctaj")));
+            setText(vars_._mcPunctaj.get(), "txtPunctaj", std::to_string(readInt(*vars_.saveDataObject, "punctaj")));
     }
     // This controller's hall is gone; the next lobby is a new controller.
     engine_.stage().removeAndDispose(*this);

@@ -127,7 +127,7 @@ void DressupGame::payReward() {
     const int punctaj = readInt(rec, "punctaj") + coins;
     rec.set("punctaj", punctaj);
     rec.set("xp", readInt(rec, "xp") + xp);
-    setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(punctaj));
+    setText(vars_._mcPunctaj.get(), "txtPunctaj", std::to_string(punctaj));
     _bani = coins;
     _valXP = xp;
     if (spendsHeart && rootAlive()) spendLife(engine_, vars_, *root_);
@@ -319,7 +319,7 @@ void DressupGame::finalAnimLevelUp() {
         setText(bar, "txtProcent", procentText(0));
         bar->gotoAndStop(1);
     }
-    setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(readInt(rec, "punctaj")));
+    setText(vars_._mcPunctaj.get(), "txtPunctaj", std::to_string(readInt(rec, "punctaj")));
     if (level == kRatingLevel && vars_.rateAppVar != nullptr) vars_.rateAppVar->showRatingDialog();
     soundActiune("click_task");
     setTask();

@@ -28,7 +28,7 @@ TEST_F(HeadlessSound, CompletesWhenGameTimePassesItsEndAndNotBefore) {
     int done = 0;
     const ChannelId ch = sound_.play("click");
     ASSERT_TRUE(ch.valid());
-    sound_.onComplete(ch, [&] { ++done; });
+    const SoundToken onCh = sound_.onComplete(ch, [&] { ++done; });
     sound_.update(99);
     EXPECT_EQ(done, 0);
     EXPECT_TRUE(sound_.playing(ch));
@@ -50,7 +50,7 @@ TEST_F(HeadlessSound, PlayLengthFollowsLoopsAndStartOffset) {
         HeadlessSoundService sound(dir_.path());
         bool done = false;
         const ChannelId ch = sound.play("click", c.loops, c.startMs);
-        sound.onComplete(ch, [&] { done = true; });
+        const SoundToken onCh = sound.onComplete(ch, [&] { done = true; });
         sound.update(c.endsAt - 1);
         EXPECT_FALSE(done) << c.loops << " loops from " << c.startMs;
         sound.update(c.endsAt);
@@ -78,12 +78,12 @@ TEST_F(HeadlessSound, LoopingMusicResumesWhereItWasStopped) {
 TEST_F(HeadlessSound, EachPlayHasItsOwnChannelAndStopEndsOnlyThatOne) {
     std::vector<std::string> ended;
     const ChannelId first = sound_.play("click");
-    sound_.onComplete(first, [&] { ended.push_back("first"); });
+    const SoundToken onFirst = sound_.onComplete(first, [&] { ended.push_back("first"); });
     sound_.update(50);
     const ChannelId second = sound_.play("click");
-    sound_.onComplete(second, [&] { ended.push_back("second"); });
+    const SoundToken onSecond = sound_.onComplete(second, [&] { ended.push_back("second"); });
     const ChannelId third = sound_.play("click");
-    sound_.onComplete(third, [&] { ended.push_back("third"); });
+    const SoundToken onThird = sound_.onComplete(third, [&] { ended.push_back("third"); });
     EXPECT_NE(first, second);
 
     sound_.stop(third);
@@ -101,12 +101,13 @@ TEST_F(HeadlessSound, EachPlayHasItsOwnChannelAndStopEndsOnlyThatOne) {
 
 TEST_F(HeadlessSound, HandlersMayStartSoundsThatEndOnALaterUpdate) {
     std::vector<double> endedAt;
+    std::vector<SoundToken> held;
     double now = 0;
     std::function<void()> chain = [&] {
         endedAt.push_back(now);
-        if (endedAt.size() < 3) sound_.onComplete(sound_.play("click"), chain);
+        if (endedAt.size() < 3) held.push_back(sound_.onComplete(sound_.play("click"), chain));
     };
-    sound_.onComplete(sound_.play("click"), chain);
+    held.push_back(sound_.onComplete(sound_.play("click"), chain));
     for (now = 0; now <= 1000; now += 100) sound_.update(now);
     EXPECT_EQ(endedAt, (std::vector<double>{100, 200, 300}));
 }
@@ -156,14 +157,14 @@ TEST_F(HeadlessSound, MissingSoundGivesNoChannelAndOneLine) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("nope"), std::string::npos);
     EXPECT_FALSE(sound_.startedSinceMark("nope"));
-    sound_.onComplete(a, [] { FAIL() << "an invalid channel never completes"; });
+    const SoundToken onA = sound_.onComplete(a, [] { FAIL() << "an invalid channel never completes"; });
     sound_.update(10'000);
 }
 
 TEST_F(HeadlessSound, DurationTableStandsInForAFile) {
     sound_.setDuration("jingle", 400);
     bool done = false;
-    sound_.onComplete(sound_.play("jingle"), [&] { done = true; });
+    const SoundToken onJingle = sound_.onComplete(sound_.play("jingle"), [&] { done = true; });
     sound_.update(399);
     EXPECT_FALSE(done);
     sound_.update(400);

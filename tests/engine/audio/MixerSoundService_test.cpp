@@ -54,8 +54,8 @@ TEST_F(MixerSound, StopEndsOnlyItsChannelAndReportsNoCompletion) {
     ASSERT_TRUE(a.valid());
     ASSERT_TRUE(b.valid());
     EXPECT_NE(a, b);
-    sound_->onComplete(a, [&] { ++completions; });
-    sound_->onComplete(b, [&] { ++completions; });
+    const SoundToken onA = sound_->onComplete(a, [&] { ++completions; });
+    const SoundToken onB = sound_->onComplete(b, [&] { ++completions; });
 
     sound_->stop(a);
     EXPECT_FALSE(sound_->playing(a));
@@ -76,7 +76,7 @@ TEST_F(MixerSound, AnEmptySoundStillCompletes) {
     bool done = false;
     const ChannelId ch = sound_->play("empty");
     ASSERT_TRUE(ch.valid());
-    sound_->onComplete(ch, [&] { done = true; });
+    const SoundToken onCh = sound_->onComplete(ch, [&] { done = true; });
     sound_->update(0);
     EXPECT_TRUE(done);
     EXPECT_FALSE(sound_->playing(ch));

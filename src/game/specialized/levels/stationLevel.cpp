@@ -74,10 +74,7 @@ stationLevel::stationLevel(eng::Engine& engine, VarClass& vars, eng::Clip& mcRoo
     engine_.prepareAhead(*_root, eng::Affine{});
 }
 
-stationLevel::~stationLevel() {
-    // The coin counter stays on the root; only the pointer into this level's parts must go.
-    if (vars_.animBonus != nullptr && contains(vars_.animBonus)) vars_.animBonus = nullptr;
-}
+stationLevel::~stationLevel() = default;
 
 void stationLevel::begin() {
     step_ = engine_.time().keep(eng::dissolve(*_root, transition(true, 50, 100), engine_.time(),
@@ -154,9 +151,7 @@ void stationLevel::playThen(const std::string& name, std::function<void()> then)
         step_ = engine_.time().delay(0, std::move(then));
         return;
     }
-    engine_.sound().onComplete(id, [life = std::weak_ptr<char>(alive_), then = std::move(then)] {
-        if (!life.expired()) then();
-    });
+    soundDone_ = engine_.sound().onComplete(id, std::move(then));
 }
 
 // --- the item list -----------------------------------------------------------------------------
@@ -299,7 +294,7 @@ void stationLevel::closeUnlock(bool bought) {
         return;
     }
     if (vars_.saveDataObject != nullptr)
-        setText(vars_._mcPunctaj, "txtPunctaj", std::to_string(readInt(*vars_.saveDataObject, "punctaj")));
+        setText(vars_._mcPunctaj.get(), "txtPunctaj", std::to_string(readInt(*vars_.saveDataObject, "punctaj")));
     buildList(_tmpB);
 }
 
@@ -407,8 +402,9 @@ void stationLevel::bonusDraw() {
     popTokens_.clear();
     popTokens_.push_back(_root->on(kCloseBonus, [this](eng::Event&) {
         popTokens_.clear();
+        // Disposal waits for the frame's end; the bonus is over now.
         if (vars_.animBonus != nullptr) engine_.stage().removeAndDispose(*vars_.animBonus);
-        vars_.animBonus = nullptr;
+        vars_.animBonus.reset();
         if (!vars_._gameSelect.showOn(*_root)) {
             endLevel();
             return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/display/DisplayObject.hpp"
+#include "engine/audio/SoundService.hpp"
 #include "engine/display/WeakRef.hpp"
 #include "engine/event/EventDispatcher.hpp"
 #include "engine/library/Clip.hpp"
@@ -146,9 +147,7 @@ private:
     std::vector<eng::ListenerToken> popTokens_;
     eng::TaskToken step_;
     eng::TaskToken tween_;
-    // Sound completions cannot be cancelled; they find out through this whether the level is
-    // still there.
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    eng::SoundToken soundDone_;
 };
 
 }  // namespace game
