@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.hpp"
 #include "engine/store/Record.hpp"
+#include "game/reusables/Coins.hpp"
 #include "game/reusables/DisplayHelpers.hpp"
 #include "game/reusables/ItemPrices.hpp"
 #include "game/reusables/SaveRead.hpp"
@@ -77,7 +78,7 @@ void buyItemsClass::onBuy() {
         dispatch(kPopCoins, true);
         return;
     }
-    rec.set("punctaj", coins - entry.price);
+    addCoins(vars_, -entry.price);
     setItemOwned(rec, _level, _cat, _item - 1);
     verifyElemShop(vars_, ShopKind::StationItem, _level, _item - 1);
     dispatch(kBuyItems, true);

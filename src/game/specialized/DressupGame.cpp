@@ -8,6 +8,7 @@
 #include "engine/library/Clip.hpp"
 #include "engine/store/Record.hpp"
 #include "game/reusables/ButtonClass.hpp"
+#include "game/reusables/Coins.hpp"
 #include "game/reusables/DisplayHelpers.hpp"
 #include "game/reusables/SaveRecord.hpp"
 #include "game/reusables/VarClass.hpp"
@@ -15,13 +16,12 @@
 #include "game/reusables/lifeClass.hpp"
 #include "game/reusables/suffleArrayClass.hpp"
 #include "game/specialized/DressupGameRules.hpp"
+#include "game/specialized/stationTable.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr std::array<const char*, 5> kStationNames{"statie_hair", "statie_make", "statie_mani",
-                                                   "statie_pedi", "statie_sol"};
 constexpr std::array<const char*, 5> kFixedNames{"receptie", "scaune", "usa", "podea", "pereti"};
 constexpr std::array<std::pair<const char*, int>, 3> kSlots{{{"f_", 24}, {"s_", 7}, {"t_", 12}}};
 constexpr eng::Point kSoundButtonLobby{995, 88};
@@ -109,7 +109,7 @@ void DressupGame::build(eng::Clip* root) {
     if (venit_ != nullptr) venit_->setAlpha(0);
     showSlots(rec);
     vars_._mcPunctaj = rootClip("mcPunctaj");
-    setText(vars_._mcPunctaj.get(), "txtPunctaj", std::to_string(readInt(rec, "punctaj")));
+    showCoins(vars_);
     if (auto* timp = rootClip("mcTimp"); timp != nullptr && readLifes(rec) < kMaxLifes)
         timp->setVisible(true);
 
@@ -185,7 +185,7 @@ void DressupGame::showStations(const eng::Record& rec) {
     const std::vector<int> levels = readIntList(rec, "levelStation");
     const std::vector<int> block = readIntList(rec, "blockS");
     for (int i = 0; i < kStations; ++i) {
-        eng::Clip* st = hallClip(kStationNames[i]);
+        eng::Clip* st = hallClip(stationRow(i).hallName);
         vars_._arrStatiiLobby.push_back(st);
         if (st == nullptr) continue;
         const auto at = static_cast<std::size_t>(i);

@@ -18,6 +18,7 @@
 #include "engine/time/TimeRunner.hpp"
 #include "game/reusables/ButtonClass.hpp"
 #include "game/reusables/playSoundB.hpp"
+#include "game/specialized/stationTable.hpp"
 
 namespace eng {
 class Clip;
@@ -36,7 +37,7 @@ struct StatieEvent;
 class DressupGame : public eng::DisplayObject {
 public:
     static constexpr int kSeats = 5;
-    static constexpr int kStations = 5;
+    static constexpr int kStations = kStationCount;
 
     DressupGame(eng::Engine& engine, VarClass& vars);
     ~DressupGame() override;

@@ -5,12 +5,13 @@
 #include "engine/fx/PixelDissolve.hpp"
 #include "engine/library/Clip.hpp"
 #include "engine/store/Record.hpp"
+#include "game/reusables/Coins.hpp"
 #include "game/reusables/DisplayHelpers.hpp"
 #include "game/reusables/SaveRead.hpp"
 #include "game/reusables/VarClass.hpp"
 #include "game/reusables/animClienti.hpp"
 #include "game/specialized/DressupGame.hpp"
-#include "game/specialized/levels/stationLevels.hpp"
+#include "game/specialized/stationTable.hpp"
 
 namespace game {
 
@@ -45,7 +46,8 @@ void DressupGame::enterLevel(int station, int look) {
     vars_._modul = "level";
     vars_._finLevel = false;
     root.gotoAndStop("level");
-    auto level = makeStationLevel(station, engine_, vars_, root, look);
+    const StationRow& row = stationRow(station);
+    auto level = row.makeLevel != nullptr ? row.makeLevel(engine_, vars_, root, look) : nullptr;
     if (level == nullptr) {
         // A station whose level this game does not have serves its customer at once: she is
         // paid in the next lobby as an ungraded customer.
@@ -56,7 +58,7 @@ void DressupGame::enterLevel(int station, int look) {
         vars_.levelGame = level.get();
         if (auto* holder = root.childByName("mcL")) holder->addChild(std::move(level));
         else root.addChild(std::move(level));
-        const LevelLaunch launch = levelLaunch(station);
+        const LevelLaunch& launch = row.launch;
         if (auto* done = root.childByName("btDone")) {
             done->setX(launch.doneX);
             done->setVisible(false);
@@ -64,8 +66,7 @@ void DressupGame::enterLevel(int station, int look) {
         if (launch.soundButton)
             if (auto* sound = root.childByName("btSound")) sound->setPosition(launch.soundButton->x, launch.soundButton->y);
         vars_._mcPunctaj = root.child<eng::Clip>("mcPunctaj1");
-        if (vars_.saveDataObject != nullptr)
-            setText(vars_._mcPunctaj.get(), "txtPunctaj", std::to_string(readInt(*vars_.saveDataObject, "punctaj")));
+        showCoins(vars_);
     }
     // This controller's hall is gone; the next lobby is a new controller.
     engine_.stage().removeAndDispose(*this);

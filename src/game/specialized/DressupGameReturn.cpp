@@ -9,6 +9,7 @@
 #include "engine/library/Clip.hpp"
 #include "engine/store/Record.hpp"
 #include "game/interstitialaAs.hpp"
+#include "game/reusables/Coins.hpp"
 #include "game/reusables/DisplayHelpers.hpp"
 #include "game/reusables/SaveRead.hpp"
 #include "game/reusables/VarClass.hpp"
@@ -17,6 +18,7 @@
 #include "game/reusables/rateApp/RateAppClass.hpp"
 #include "game/specialized/DressupGame.hpp"
 #include "game/specialized/DressupGameRules.hpp"
+#include "game/specialized/stationTable.hpp"
 
 namespace game {
 
@@ -94,23 +96,24 @@ void DressupGame::payReward() {
     iconFete_ = icon.get();
     view_->addChild(std::move(icon));
     const int stationLevel = std::max(1, readIntAt(rec, "levelStation", {at}));
+    const StationRewards& pay = *stationRow(s).rewards;
     int coins = 0;
     int xp = 0;
     bool spendsHeart = false;
     if (tutorial()) {
         if (pasTutorial() == 0) {
-            coins = lobby::rewardCoins(1, lobby::Mood::Happy);
-            xp = lobby::rewardXp(lobby::Mood::Happy);
+            coins = lobby::rewardCoins(pay, 1, lobby::Mood::Happy);
+            xp = lobby::rewardXp(pay, lobby::Mood::Happy);
             iconFete_->gotoAndStop(static_cast<int>(lobby::Mood::Happy));
             soundActiune("happy_face");
         } else {
-            coins = lobby::rewardCoins(stationLevel, lobby::Mood::Meh);
-            xp = lobby::rewardXp(lobby::Mood::Meh);
+            coins = lobby::rewardCoins(pay, stationLevel, lobby::Mood::Meh);
+            xp = lobby::rewardXp(pay, lobby::Mood::Meh);
             soundActiune("meh_face");
         }
     } else {
         lobby::Mood mood = lobby::Mood::Meh;
-        if (s <= 1) {
+        if (stationRow(s).graded) {
             // A grade the level left unreadable pays as the middle mood: no reason to favour
             // or punish the player for it.
             const auto grade = vars_._arrNote.size() > 2 ? lobby::gradeOf(vars_._arrNote[2]) : std::nullopt;
@@ -118,16 +121,14 @@ void DressupGame::payReward() {
         } else {
             mood = lobby::moodFromDraw(engine_.random().next());
         }
-        coins = lobby::rewardCoins(stationLevel, mood);
-        xp = lobby::rewardXp(mood);
+        coins = lobby::rewardCoins(pay, stationLevel, mood);
+        xp = lobby::rewardXp(pay, mood);
         iconFete_->gotoAndStop(static_cast<int>(mood));
         soundActiune(mood == lobby::Mood::Happy ? "happy_face" : mood == lobby::Mood::Meh ? "meh_face" : "sad_face");
         spendsHeart = mood != lobby::Mood::Happy;
     }
-    const int punctaj = readInt(rec, "punctaj") + coins;
-    rec.set("punctaj", punctaj);
+    addCoins(vars_, coins);
     rec.set("xp", readInt(rec, "xp") + xp);
-    setText(vars_._mcPunctaj.get(), "txtPunctaj", std::to_string(punctaj));
     _bani = coins;
     _valXP = xp;
     if (spendsHeart && rootAlive()) spendLife(engine_, vars_, *root_);
@@ -319,7 +320,7 @@ void DressupGame::finalAnimLevelUp() {
         setText(bar, "txtProcent", procentText(0));
         bar->gotoAndStop(1);
     }
-    setText(vars_._mcPunctaj.get(), "txtPunctaj", std::to_string(readInt(rec, "punctaj")));
+    showCoins(vars_);
     if (level == kRatingLevel && vars_.rateAppVar != nullptr) vars_.rateAppVar->showRatingDialog();
     soundActiune("click_task");
     setTask();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.hpp"
 #include "game/reusables/suffleArrayClass.hpp"
+#include "game/specialized/stationTable.hpp"
 
 namespace game::lobby {
 
@@ -71,11 +72,7 @@ bool isTap(double pressMs, double releaseMs, bool tutorial) {
     return tutorial || releaseMs - pressMs < kTapMs;
 }
 
-eng::Point stationHallPoint(int station) {
-    static constexpr std::array<eng::Point, 5> kPoints{{
-        {372, -555}, {-38, -330}, {-468, -550}, {647, -70}, {182, 80}}};
-    return kPoints[static_cast<std::size_t>(std::clamp(station, 0, 4))];
-}
+eng::Point stationHallPoint(int station) { return stationRow(station).hallPoint; }
 
 eng::Point viewKeeping(eng::Point hall, double scale) {
     return {kStageW / 2 - scale * hall.x, kStageH / 2 - scale * hall.y};
@@ -104,27 +101,22 @@ std::optional<double> gradeOf(const nlohmann::json& v) {
     return out;
 }
 
-int rewardCoins(int stationLevel, Mood mood) {
-    static constexpr std::array<std::array<int, 3>, 5> kCoins{{
-        {80, 50, 20}, {100, 60, 30}, {110, 70, 30}, {120, 80, 40}, {130, 100, 60}}};
+int rewardCoins(const StationRewards& rewards, int stationLevel, Mood mood) {
     const auto row = static_cast<std::size_t>(std::clamp(stationLevel, 1, 5) - 1);
-    return kCoins[row][static_cast<std::size_t>(mood) - 1];
+    return rewards.coins[row][static_cast<std::size_t>(std::clamp(static_cast<int>(mood), 1, 3) - 1)];
 }
 
-int rewardXp(Mood mood) {
-    switch (mood) {
-        case Mood::Happy: return 6;
-        case Mood::Meh: return 3;
-        case Mood::Sad: return 2;
-    }
-    return 0;
+int rewardXp(const StationRewards& rewards, Mood mood) {
+    return rewards.xp[static_cast<std::size_t>(std::clamp(static_cast<int>(mood), 1, 3) - 1)];
 }
+
+int rewardCoins(int stationLevel, Mood mood) { return rewardCoins(*stationRow(0).rewards, stationLevel, mood); }
+
+int rewardXp(Mood mood) { return rewardXp(*stationRow(0).rewards, mood); }
 
 bool taskCountsStation(std::string_view tipTask, int station) {
-    static constexpr std::array<std::string_view, 5> kKinds{"Dressup", "Shoes", "Watches", "Jewelry",
-                                                            "Wedding"};
-    if (station < 0 || station >= static_cast<int>(kKinds.size())) return false;
-    const std::string one = std::string(kKinds[static_cast<std::size_t>(station)]) + " Customer";
+    if (station < 0 || station >= kStationCount) return false;
+    const std::string one = std::string(stationRow(station).kind) + " Customer";
     return tipTask == one || tipTask == one + "s";
 }
 

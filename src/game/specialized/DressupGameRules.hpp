@@ -14,6 +14,10 @@ namespace eng {
 class Random;
 }
 
+namespace game {
+struct StationRewards;
+}
+
 namespace game::lobby {
 
 inline constexpr double kStageW = 1024;
@@ -66,7 +70,10 @@ enum class Mood { Happy = 1, Meh = 2, Sad = 3 };
 [[nodiscard]] Mood moodFromDraw(double u);
 // A grade as a level writes it, a number or its text ("4.7"); nothing when it is neither.
 [[nodiscard]] std::optional<double> gradeOf(const nlohmann::json& v);
-// The coins of a reward at a station of level 1-5 (held within that range).
+// The coins of a reward at a station of level 1-5 (held within that range), from the station's
+// rewards; without them, from those every station pays today.
+[[nodiscard]] int rewardCoins(const StationRewards& rewards, int stationLevel, Mood mood);
+[[nodiscard]] int rewardXp(const StationRewards& rewards, Mood mood);
 [[nodiscard]] int rewardCoins(int stationLevel, Mood mood);
 [[nodiscard]] int rewardXp(Mood mood);
 // Whether a task type counts customers served at `station` ("Dressup Customer(s)", ...).

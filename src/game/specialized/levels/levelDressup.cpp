@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollPane.hpp"
 #include "game/reusables/DisplayHelpers.hpp"
 #include "game/reusables/VarClass.hpp"
+#include "game/specialized/levels/sharePopParts.hpp"
 
 namespace game {
 
@@ -17,11 +18,7 @@ const stationLevel::Kind kDressupKind = [] {
     stationLevel::Kind k;
     k.station = 0;
     k.layout = "level_dressup";
-    k.shareCode = 1;
     k.wishDialog = true;
-    k.graded = true;
-    k.bonusThreshold = levelDressup::kBonusThreshold;
-    k.bonusSkippedInTutorial = true;
     k.scroll = "scrollDressup";
     return k;
 }();
@@ -213,5 +210,18 @@ void levelDressup::arrangeFinalView() {
 }
 
 void levelDressup::hideOutfitView() { hide(pers()); }
+
+void showDressupOutfit(eng::Clip& pop, const VarClass& vars, int client) {
+    auto* mc = pop.childByName("mc");
+    share::showPart(mc, "mcCap", true, client);
+    auto* corp = mc != nullptr ? mc->child<eng::Clip>("mcCorp") : nullptr;
+    share::showPart(corp, "mcSkin", true, client);
+    std::array<bool, kCategories> worn{};
+    for (std::size_t c = 0; c < worn.size(); ++c) worn[c] = vars._arrElemDressup[0][c] != 0;
+    // The body as the level left it.
+    if (corp != nullptr) corp->gotoAndStop(bodyFor(worn));
+    for (std::size_t c = 0; c < worn.size(); ++c)
+        share::showPart(mc, kModelClip[c], worn[c], vars._arrElemDressup[1][c]);
+}
 
 }  // namespace game

@@ -43,4 +43,7 @@ private:
     std::vector<eng::TaskToken> rowTweens_;
 };
 
+// The outfit record `_arrElemDressup` on the share pop-up's model, the customer's look on it.
+void showDressupOutfit(eng::Clip& pop, const VarClass& vars, int client);
+
 }  // namespace game

@@ -109,6 +109,10 @@ std::vector<int> Outfit::restackOrder() const {
     return {Dress, Pants, Skirt, Top};
 }
 
+int bodyFor(const std::array<bool, kCategories>& worn) {
+    return worn[Dress] || (worn[Top] && (worn[Pants] || worn[Skirt])) ? 4 : 1;
+}
+
 int fittingCount(int theme, const Outfit& outfit) {
     int m = 0;
     for (int c = 0; c < kCategories; ++c)

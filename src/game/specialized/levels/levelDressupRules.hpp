@@ -39,6 +39,10 @@ struct Outfit {
     [[nodiscard]] std::vector<int> restackOrder() const;
 };
 
+// The body's state for the clips worn: covered (4) under a dress, or under a top with pants or a
+// skirt; else in its underwear (1). It is the state putting the items on leaves it in.
+[[nodiscard]] int bodyFor(const std::array<bool, kCategories>& worn);
+
 // Categories that fit or are not worn (a clip hidden under another counts as not worn).
 [[nodiscard]] int fittingCount(int theme, const Outfit& outfit);
 

@@ -16,6 +16,7 @@
 #include "game/reusables/minigames/bonusGameClass.hpp"
 #include "game/reusables/shareClass.hpp"
 #include "game/specialized/DressupGame.hpp"
+#include "game/specialized/stationTable.hpp"
 #include "game/specialized/levels/stationLevelRules.hpp"
 
 namespace game {
@@ -164,7 +165,7 @@ void stationLevel::buildList(int category) {
     std::vector<bool> owned(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         owned[static_cast<std::size_t>(i)] =
-            vars_.saveDataObject != nullptr && readItemEntry(*vars_.saveDataObject, kind_.station, category, i).owned();
+            vars_.saveDataObject != nullptr && readItemEntry(*vars_.saveDataObject, stationRow(kind_.station).itemGroup, category, i).owned();
     const levels::ListOrder order = levels::listOrder(owned);
     _arrObtinute = order.obtinute;
     _arrCumparat = order.cumparat;
@@ -192,7 +193,7 @@ void stationLevel::buildList(int category) {
             if (tag != nullptr) tag->gotoAndStop(2);
             _arrValueItems[k] = 1;
         } else if (tag != nullptr && vars_.saveDataObject != nullptr) {
-            const ItemEntry entry = readItemEntry(*vars_.saveDataObject, kind_.station, category, index);
+            const ItemEntry entry = readItemEntry(*vars_.saveDataObject, stationRow(kind_.station).itemGroup, category, index);
             if (entry.kind == ItemEntry::Kind::Video) {
                 // While no video can be had, the sign shows dimmed: the item cannot be taken now.
                 tag->gotoAndStop(vars_._videoBol ? 4 : 5);
@@ -272,7 +273,7 @@ void stationLevel::openUnlock(int item) {
         enablePlay();
         return;
     }
-    const ItemEntry entry = readItemEntry(*vars_.saveDataObject, kind_.station, _tmpB, item);
+    const ItemEntry entry = readItemEntry(*vars_.saveDataObject, stationRow(kind_.station).itemGroup, _tmpB, item);
     std::unique_ptr<eng::DisplayObject> pop;
     _bolVideo = entry.kind == ItemEntry::Kind::Video;
     if (_bolVideo) pop = std::make_unique<buyItemsVideoClass>(engine_, vars_, kind_.station, _tmpB, item + 1);
@@ -293,8 +294,6 @@ void stationLevel::closeUnlock(bool bought) {
         enablePlay();
         return;
     }
-    if (vars_.saveDataObject != nullptr)
-        setText(vars_._mcPunctaj.get(), "txtPunctaj", std::to_string(readInt(*vars_.saveDataObject, "punctaj")));
     buildList(_tmpB);
 }
 
@@ -305,7 +304,7 @@ void stationLevel::onDone() {
     showDone(false);
     if (auto* pane = scrollPane()) pane->setDragScrolling(false);
     finishOutfit();
-    if (!kind_.graded) {
+    if (!stationRow(kind_.station).graded) {
         bonusDraw();
         return;
     }
@@ -385,11 +384,12 @@ void stationLevel::blinkNote(int remaining) {
 // --- the end -----------------------------------------------------------------------------------
 
 void stationLevel::bonusDraw() {
-    if (kind_.bonusSkippedInTutorial && tutorial()) {
+    const StationRow& row = stationRow(kind_.station);
+    if (row.bonusSkippedInTutorial && tutorial()) {
         endLevel();
         return;
     }
-    if (!levels::bonusDrawn(engine_.random().next(), kind_.bonusThreshold)) {
+    if (!levels::bonusDrawn(engine_.random().next(), row.bonusThreshold)) {
         endLevel();
         return;
     }
@@ -429,11 +429,11 @@ void stationLevel::endLevel() {
         eng::Record& rec = *vars_.saveDataObject;
         std::vector<int> first = readIntList(rec, "firstStatie");
         if (first.size() < 5) first.resize(5, 1);
-        first[static_cast<std::size_t>(std::clamp(kind_.station, 0, 4))] = 2;
+        first[static_cast<std::size_t>(std::clamp(kind_.station, 0, kStationCount - 1))] = 2;
         rec.set("firstStatie", first);
     }
     hideOutfitView();
-    auto share = std::make_unique<shareClass>(engine_, vars_, kind_.shareCode, _client);
+    auto share = std::make_unique<shareClass>(engine_, vars_, stationRow(kind_.station).shareCode, _client);
     sharePop = share.get();
     popTokens_.clear();
     popTokens_.push_back(share->on(kClosePop, [this](eng::Event&) { onShareClosed(); }));

@@ -29,15 +29,12 @@ class VarClass;
 
 class stationLevel : public eng::DisplayObject {
 public:
-    // What tells one level from another in the shared flow.
+    // What tells one level's screen from another's in the shared flow; the rest of what tells
+    // stations apart is in the station's row.
     struct Kind {
         int station = 0;
         const char* layout = "";
-        int shareCode = 1;
         bool wishDialog = false;
-        bool graded = false;
-        int bonusThreshold = 0;
-        bool bonusSkippedInTutorial = false;
         const char* scroll = "";
         double paneW = 290;
         double paneH = 446;
