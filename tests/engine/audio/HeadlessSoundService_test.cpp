@@ -112,6 +112,30 @@ TEST_F(HeadlessSound, HandlersMayStartSoundsThatEndOnALaterUpdate) {
     EXPECT_EQ(endedAt, (std::vector<double>{100, 200, 300}));
 }
 
+TEST_F(HeadlessSound, ACancelledCompletionIsNeverCalledAndLetsGoOfWhatItHeld) {
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    bool called = false;
+    SoundToken dropped = sound_.onComplete(sound_.play("click"), [&called, held] { called = true; });
+    held.reset();
+    { SoundToken goneWithItsScope = sound_.onComplete(sound_.play("click"), [&called] { called = true; }); }
+    SoundToken replaced = sound_.onComplete(sound_.play("click"), [&called] { called = true; });
+    replaced = SoundToken{};
+    dropped.reset();
+    EXPECT_TRUE(watch.expired()) << "the handler's captures go with the token";
+    sound_.update(1000);
+    EXPECT_FALSE(called);
+    // A handler may drop its own token while it runs.
+    SoundToken own;
+    int runs = 0;
+    own = sound_.onComplete(sound_.play("click"), [&] {
+        own.reset();
+        ++runs;
+    });
+    sound_.update(2000);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(HeadlessSound, RecordsStartsForTheDriver) {
     sound_.setGlobalVolume(0.5);
     EXPECT_FALSE(sound_.startedSinceMark("click"));

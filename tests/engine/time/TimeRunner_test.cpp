@@ -155,6 +155,24 @@ TEST(TimeRunner, TaskTokenCancelsWhenItGoes) {
     EXPECT_FALSE(moved.active());
 }
 
+TEST(TimeRunner, EachCallThatHandsBackATokenEndsItsTaskWithIt) {
+    Rig r;
+    DisplayObject target("t");
+    std::vector<TaskToken> tokens;
+    tokens.push_back(r.runner.delay(10, [&] { r.log.push_back("delay"); }));
+    tokens.push_back(r.runner.repeat(10, [&](int) { r.log.push_back("repeat"); }));
+    tokens.push_back(r.runner.eachFrame([&] { r.log.push_back("frame"); }));
+    tokens.push_back(r.runner.animate(target, params(1, {{TweenProp::X, 100}})));
+    tokens.push_back(r.runner.keep(r.runner.after(10, [&] { r.log.push_back("kept"); })));
+    for (const TaskToken& t : tokens) EXPECT_TRUE(t.active());
+    EXPECT_EQ(r.runner.activeCount(), tokens.size());
+    tokens.clear();
+    EXPECT_EQ(r.runner.activeCount(), 0u);
+    r.step(500);
+    EXPECT_TRUE(r.take().empty());
+    EXPECT_EQ(target.x(), 0);
+}
+
 TEST(TimeRunner, TweenMovesEveryPropertyFromWhereItStartsToItsEnd) {
     Rig r;
     DisplayObject o;

@@ -144,6 +144,41 @@ TEST(ButtonClass, WrappingTwiceStillRunsOncePerPressAndRemoveAllDetaches) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST(ButtonClass, AWrapperThatGoesTakesItsListenersWithIt) {
+    Harness h;
+    int runs = 0;
+    {
+        ButtonClass b(*h.button, [&] { ++runs; });
+        ButtonClass moved = std::move(b);
+        h.press(*h.button);
+        EXPECT_EQ(runs, 1) << "a moved wrapper still acts";
+    }
+    EXPECT_FALSE(h.button->buttonMode);
+    EXPECT_FALSE(h.button->hasListener(eng::events::MouseDown));
+    EXPECT_FALSE(h.button->hasListener(eng::events::RollOver));
+    h.press(*h.button);
+    EXPECT_EQ(runs, 1);
+    // A wrapper may outlive its element.
+    ButtonClass late(*h.button, [&] { ++runs; });
+    h.engine->clearStage();
+    late.removeAll();
+}
+
+TEST(PlaySoundB, OneThatGoesMidResumeCallsNothingWhenTheMusicEnds) {
+    Harness h;
+    auto music = std::make_unique<playSoundB>(*h.engine, *h.vars, "fundal", *h.button);
+    h.run(2500);
+    h.press(*h.button);
+    h.press(*h.button);  // resumed: a completion now waits for the pass's end
+    const std::size_t starts = h.startsOf("fundal");
+    music.reset();
+    EXPECT_FALSE(h.button->hasListener(eng::events::MouseDown));
+    h.run(8000);  // the resumed pass ends: nothing of the old player runs
+    EXPECT_EQ(h.startsOf("fundal"), starts);
+    h.press(*h.button);
+    EXPECT_EQ(h.startsOf("fundal"), starts);
+}
+
 TEST(ButtonClass, OverAndOutFollowTheOptions) {
     struct Case {
         bool butBol, glowBol;
