@@ -44,28 +44,11 @@ itemUnlockPop::itemUnlockPop(eng::Engine& engine, VarClass& vars, const char* sy
 
 buyItemsClass::buyItemsClass(eng::Engine& engine, VarClass& vars, int station, int category, int item)
     : itemUnlockPop(engine, vars, "popUpBuy", station, category, item) {
-    if (auto* b = childByName("bt_0")) {
-        b->buttonMode = true;
-        buy_ = b->on(eng::events::Click, [this](eng::Event&) { onBuy(); });
-    }
-    if (auto* b = childByName("bt_1")) {
-        b->buttonMode = true;
-        close_ = b->on(eng::events::Click, [this](eng::Event&) {
-            disarm();
-            dispatch(kClosePop, true);
-        });
-    }
-}
-
-void buyItemsClass::disarm() {
-    buy_.reset();
-    close_.reset();
-    for (const char* name : {"bt_0", "bt_1"})
-        if (auto* b = childByName(name)) b->buttonMode = false;
+    buttons_.arm("bt_0", [this] { onBuy(); });
+    buttons_.arm("bt_1", [this] { dispatch(kClosePop, true); });
 }
 
 void buyItemsClass::onBuy() {
-    disarm();
     if (vars_.saveDataObject == nullptr) {
         dispatch(kPopCoins, true);
         return;

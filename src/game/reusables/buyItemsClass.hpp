@@ -6,6 +6,7 @@
 #include "engine/event/EventDispatcher.hpp"
 #include "engine/library/Clip.hpp"
 #include "engine/time/TimeRunner.hpp"
+#include "game/reusables/PopUpButtons.hpp"
 
 namespace eng {
 class Engine;
@@ -20,7 +21,8 @@ inline constexpr const char* kPopCoins = "popCoins";
 inline constexpr const char* kClosePop = "closePop";
 
 // What both unlock pop-ups are: the library element `symbol`, centred on the stage, showing one
-// item of one station. `item` is the item number (from 1).
+// item of one station. `item` is the item number (from 1). Their buttons act once and show
+// whether they react by the hand alone.
 class itemUnlockPop : public eng::Clip {
 protected:
     itemUnlockPop(eng::Engine& engine, VarClass& vars, const char* symbol, int station, int category, int item);
@@ -30,6 +32,7 @@ protected:
     int _level;
     int _cat;
     int _item;
+    PopUpButtons buttons_{*this, PopUpButtons::Look::HandOnly};
 };
 
 class buyItemsClass : public itemUnlockPop {
@@ -38,10 +41,6 @@ public:
 
 private:
     void onBuy();
-    void disarm();
-
-    eng::ListenerToken buy_;
-    eng::ListenerToken close_;
 };
 
 // Shows the item like the coin pop-up does: `mc` at the station, its `mc` at the category,

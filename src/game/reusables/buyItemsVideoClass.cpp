@@ -15,43 +15,33 @@ buyItemsVideoClass::buyItemsVideoClass(eng::Engine& engine, VarClass& vars, int 
 }
 
 void buyItemsVideoClass::arm() {
-    armed_ = true;
-    if (auto* b = childByName("btCancel")) {
-        b->buttonMode = true;
-        cancel_ = b->on(eng::events::Click, [this](eng::Event&) {
-            disarm();
-            dispatch(kClosePop, true);
-        });
-    }
-    if (auto* b = childByName("btYes")) yes_ = b->on(eng::events::Click, [this](eng::Event&) { onYes(); });
+    buttons_.arm("btCancel", [this] {
+        recheck_.reset();
+        dispatch(kClosePop, true);
+    });
+    // A dimmed Yes is inert: nothing is asked of the advertising service without a video. Its
+    // look follows the video's readiness, looked at again every second.
+    buttons_.arm("btYes", [this] { onYes(); }, true, eng::events::Click, [this] { return videoReady(); });
     showYes();
 }
 
+bool buyItemsVideoClass::videoReady() const { return vars_._videoBol && vars_.adsEv != nullptr; }
+
 void buyItemsVideoClass::showYes() {
-    const bool live = armed_ && vars_._videoBol && vars_.adsEv != nullptr;
+    const bool armed = buttons_.armed();
+    const bool live = armed && videoReady();
     if (auto* b = child<eng::Clip>("btYes")) {
         b->gotoAndStop(live ? 1 : 2);
         b->buttonMode = live;
     }
     recheck_.reset();
-    if (armed_ && !live)
+    if (armed && !live)
         recheck_ = engine_.time().delay(kRecheckMs, [this] { showYes(); });
 }
 
-void buyItemsVideoClass::disarm() {
-    armed_ = false;
-    yes_.reset();
-    cancel_.reset();
-    recheck_.reset();
-    for (const char* name : {"btYes", "btCancel"})
-        if (auto* b = childByName(name)) b->buttonMode = false;
-}
-
 void buyItemsVideoClass::onYes() {
-    // A dimmed Watch is inert: nothing is asked of the advertising service without a video.
-    if (!vars_._videoBol || vars_.adsEv == nullptr) return;
-    disarm();
-    video_.start(*vars_.adsEv, [this] { finishVideo(); }, [this] { arm(); });
+    recheck_.reset();
+    buttons_.watchVideo(*vars_.adsEv, [this] { finishVideo(); }, [this] { arm(); });
 }
 
 void buyItemsVideoClass::finishVideo() {

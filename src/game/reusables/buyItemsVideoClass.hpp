@@ -3,7 +3,6 @@
 #include "engine/library/Clip.hpp"
 #include "game/reusables/buyItemsClass.hpp"
 #include "engine/time/TimeRunner.hpp"
-#include "game/reusables/ads/RewardedVideoWatch.hpp"
 
 namespace eng {
 class Engine;
@@ -23,19 +22,15 @@ public:
 
     buyItemsVideoClass(eng::Engine& engine, VarClass& vars, int station, int category, int item);
 
-    [[nodiscard]] bool waitingForVideo() const { return video_.waiting(); }
+    [[nodiscard]] bool waitingForVideo() const { return buttons_.waitingForVideo(); }
 
 private:
     void arm();
-    void disarm();
     void showYes();
+    [[nodiscard]] bool videoReady() const;
     void onYes();
     void finishVideo();
 
-    bool armed_ = false;
-    eng::ListenerToken yes_;
-    eng::ListenerToken cancel_;
-    RewardedVideoWatch video_;
     eng::TaskToken recheck_;
 };
 

@@ -218,34 +218,18 @@ void lifeClass::checkVideo() {
 }
 
 void lifeClass::armButtons() {
-    if (auto* x = childByName("btX")) {
-        showLive(x, true);
-        closeToken_ = x->on(eng::events::MouseDown, [this](eng::Event&) { close(); });
-    }
-    auto* w = childByName("btWatch");
-    if (w == nullptr) return;
+    buttons_.arm("btX", [this] { close(); }, true, eng::events::MouseDown);
+    // Nothing to refill at five hearts.
     const bool full = vars_.saveDataObject != nullptr && readLifes(*vars_.saveDataObject) >= kMaxLifes;
-    showLive(w, !full);
-    if (full) {
-        watchToken_.reset();
-        return;
-    }
-    watchToken_ = w->on(eng::events::MouseDown, [this](eng::Event&) { watch(); });
-}
-
-void lifeClass::disarmButtons() {
-    closeToken_.reset();
-    watchToken_.reset();
-    for (const char* name : {"btX", "btWatch"}) showLive(childByName(name), false);
+    buttons_.arm("btWatch", [this] { watch(); }, !full, eng::events::MouseDown);
 }
 
 void lifeClass::watch() {
-    disarmButtons();
     if (vars_.adsEv == nullptr) {
         armButtons();
         return;
     }
-    video_.start(*vars_.adsEv, [this] { finishVideo(); }, [this] { failVideo(); });
+    buttons_.watchVideo(*vars_.adsEv, [this] { finishVideo(); }, [this] { failVideo(); });
 }
 
 void lifeClass::finishVideo() {
@@ -260,7 +244,7 @@ void lifeClass::failVideo() {
 void lifeClass::close() {
     if (closed_) return;
     closed_ = true;
-    disarmButtons();
+    buttons_.disarm();
     recheck_.reset();
     dispatch(ClosePop, true);
 }

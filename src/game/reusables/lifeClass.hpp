@@ -9,7 +9,7 @@
 #include "engine/event/EventDispatcher.hpp"
 #include "engine/library/Clip.hpp"
 #include "engine/time/TimeRunner.hpp"
-#include "game/reusables/ads/RewardedVideoWatch.hpp"
+#include "game/reusables/PopUpButtons.hpp"
 
 namespace eng {
 class DisplayObject;
@@ -79,12 +79,11 @@ public:
     lifeClass(eng::Engine& engine, VarClass& vars, eng::DisplayObject& gameRoot);
     ~lifeClass() override;
 
-    [[nodiscard]] bool waitingForVideo() const { return video_.waiting(); }
+    [[nodiscard]] bool waitingForVideo() const { return buttons_.waitingForVideo(); }
 
 private:
     void checkVideo();
     void armButtons();
-    void disarmButtons();
     void watch();
     void finishVideo();
     void failVideo();
@@ -94,9 +93,7 @@ private:
     VarClass& vars_;
     eng::WeakRef<eng::DisplayObject> gameRoot_;
     eng::TaskToken recheck_;
-    eng::ListenerToken closeToken_;
-    eng::ListenerToken watchToken_;
-    RewardedVideoWatch video_;
+    PopUpButtons buttons_{*this, PopUpButtons::Look::Faded};
     bool closed_ = false;
 };
 

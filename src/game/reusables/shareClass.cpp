@@ -29,30 +29,16 @@ void shareClass::showOutfit(int client) {
 }
 
 void shareClass::enable() {
-    if (auto* b = childByName("bt_cont")) {
-        showLive(b, true);
-        cont_ = b->on(eng::events::Click, [this](eng::Event&) {
-            disable();
-            dispatch(kClosePop, true);
-        });
-    }
-    if (auto* b = childByName("btWatch")) {
-        const bool ready = vars_._videoBol && vars_.adsEv != nullptr;
-        showLive(b, ready);
-        if (ready) watch_ = b->on(eng::events::Click, [this](eng::Event&) { onWatch(); });
-        else watch_.reset();
-    }
-}
-
-void shareClass::disable() {
-    cont_.reset();
-    watch_.reset();
-    for (const char* name : {"bt_cont", "btWatch"}) showLive(childByName(name), false);
+    buttons_.arm("bt_cont", [this] { dispatch(kClosePop, true); });
+    buttons_.arm("btWatch", [this] { onWatch(); }, vars_._videoBol && vars_.adsEv != nullptr);
 }
 
 void shareClass::onWatch() {
-    disable();
-    video_.start(*vars_.adsEv, [this] { finishVideo(); }, [this] { enable(); });
+    if (vars_.adsEv == nullptr) {
+        enable();
+        return;
+    }
+    buttons_.watchVideo(*vars_.adsEv, [this] { finishVideo(); }, [this] { enable(); });
 }
 
 void shareClass::finishVideo() {

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/event/EventDispatcher.hpp"
 #include "engine/library/Clip.hpp"
-#include "game/reusables/ads/RewardedVideoWatch.hpp"
+#include "game/reusables/PopUpButtons.hpp"
 
 namespace eng {
 class Engine;
@@ -25,16 +25,13 @@ public:
 private:
     void showOutfit(int client);
     void enable();
-    void disable();
     void onWatch();
     void finishVideo();
 
     eng::Engine& engine_;
     VarClass& vars_;
     int _level;
-    eng::ListenerToken cont_;
-    eng::ListenerToken watch_;
-    RewardedVideoWatch video_;
+    PopUpButtons buttons_{*this, PopUpButtons::Look::Faded};
 };
 
 }  // namespace game
