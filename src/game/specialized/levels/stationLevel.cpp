@@ -428,7 +428,7 @@ void stationLevel::endLevel() {
     if (vars_.saveDataObject != nullptr) {
         eng::Record& rec = *vars_.saveDataObject;
         std::vector<int> first = readIntList(rec, "firstStatie");
-        if (first.size() < 5) first.resize(5, 1);
+        if (constexpr auto n = static_cast<std::size_t>(kStationCount); first.size() < n) first.resize(n, 1);
         first[static_cast<std::size_t>(std::clamp(kind_.station, 0, kStationCount - 1))] = 2;
         rec.set("firstStatie", first);
     }
