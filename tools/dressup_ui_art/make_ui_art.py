@@ -649,7 +649,9 @@ def build():
 
     # Pop-ups
     def station(name, inner):
-        S[name] = {"frames": [frame(children=[child("mc", inner)])] + [frame() for _ in range(4)]}
+        # By station index: each station's categories come from that station's own art.
+        inners = [inner, "StBuyShoes", "StBuyWatches", "StBuyJewelry"]
+        S[name] = {"frames": [frame(children=[child("mc", i)]) for i in inners] + [frame()]}
 
     S["LdBuyDressup"] = {"frames": [frame(children=[child("mcItem", f"DressThumb_{c}", -84, -84,
                                                           scale=1.3)]) for c in range(7)]}
@@ -698,7 +700,7 @@ def build():
                         'stroke-width="1.5" stroke-linejoin="round"/>'
                         for x, y, r in ((-205, -150, 11), (200, -90, 9), (-190, 60, 7), (210, 110, 10),
                                         (-160, -150, 6), (170, -140, 6))))
-        if k > 1:  # later stations: an empty dress form waits in the light
+        if k > 4:  # later stations: an empty dress form waits in the light
             b += (f'<g opacity="0.55" fill="{LAVENDER}" stroke="#9D89D4" stroke-width="3" '
                   'stroke-linejoin="round">'
                   '<path d="M-44 -110 Q-50 -140 -20 -146 Q0 -140 20 -146 Q50 -140 44 -110 Q36 -70 40 -40 '
@@ -713,6 +715,12 @@ def build():
         kids = [centred_text("txtTitle", 0, -201, 460, "Looking fabulous!", 30, PLUM)]
         if k == 1:
             kids.append(child("mc", "LdPers", 0, 28, scale=0.66, touch=False))
+        elif k == 2:  # the shoe, as the Shoes level builds it
+            kids.append(child("mcShoes", "LsShoe", 0, 60, scale=1.15, touch=False))
+        elif k == 3:
+            kids.append(child("mc", "LwCeas", 0, 10, scale=0.72, touch=False))
+        elif k == 4:
+            kids.append(child("mc1", "LjBijuterie", 0, 20, scale=1.35, touch=False))
         kids += [child("mcErr", "LdShareErr", -182, 164, visible=False, touch=False),
                  child("btWatch", "LdBtShareWatch", -110, 225),
                  child("bt_cont", "LdBtContinue", 110, 225)]
