@@ -26,6 +26,7 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
       stage_(std::make_unique<Stage>()),
       pointer_(std::make_unique<PointerRouter>(*stage_)) {
     for (const auto& problem : library_.load()) std::cerr << "boutique: " << problem << "\n";
+    pointer_->afterEachEvent([this] { runFrameEnd(); });
     modules_.setDiskCache(&rasterDisk_);
     // The ad service keeps the player's consent answer in a record of its own.
     modules_.setFixedPace(services.headless);
@@ -43,17 +44,29 @@ Engine::~Engine() {
 }
 
 void Engine::step(double ms) {
+    runFrameEnd();
     clock_.advance(ms);
     sound_->update(clock_.nowMs());
     video_->update(clock_.nowMs());
     web_->poll();
     time_.update();
+    runFrameEnd();
     stage_->advanceTimelines();
+    runFrameEnd();
     store_.endOfFrame();
     stage_->endFrame();
     // A whole screen just went: the allocator is asked to hand its freed pages back, or the
     // process would keep the memory of every screen it has shown at its peak.
     if (stage_->freedLastFrame() >= kScreenSizedFree) releaseFreedMemory();
+}
+
+void Engine::runFrameEnd() {
+    // What a queued call queues in turn runs in the same pass.
+    while (!frameEnd_.empty()) {
+        auto due = std::move(frameEnd_);
+        frameEnd_.clear();
+        for (auto& fn : due) fn();
+    }
 }
 
 void Engine::releaseFreedMemory() {
@@ -67,6 +80,7 @@ void Engine::clearStage() {
     stage_.reset();
     stage_ = std::make_unique<Stage>();
     pointer_ = std::make_unique<PointerRouter>(*stage_);
+    pointer_->afterEachEvent([this] { runFrameEnd(); });
     ads_->attach(*stage_);
     rating_->attach(*stage_, ads_->layer());
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/ads/HouseAdService.hpp"
 #include "engine/app/ArtAhead.hpp"
@@ -80,12 +82,19 @@ public:
 
     // One frame of game time: services, timers and tweens, timelines, saving, disposal.
     void step(double ms);
+    // Runs `fn` once the part of the frame under way is over: after the pointer event being
+    // handled, after the timers and tweens, after the timelines, or (for anything else, such
+    // as a key) before the next step. A screen
+    // that replaces itself from inside one of its own callbacks does it from here instead, so
+    // no callback of the old screen is still on the stack when it goes.
+    void atFrameEnd(std::function<void()> fn) { frameEnd_.push_back(std::move(fn)); }
     // Destroys the display tree and whatever screens it holds (before a restart or exit).
     void clearStage();
 
 private:
     static constexpr std::size_t kScreenSizedFree = 100;
     void releaseFreedMemory();
+    void runFrameEnd();
 
     Clock clock_;
     Random random_;
@@ -106,6 +115,7 @@ private:
     std::unique_ptr<DesktopRatingService> rating_;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<PointerRouter> pointer_;
+    std::vector<std::function<void()>> frameEnd_;
 };
 
 }  // namespace eng

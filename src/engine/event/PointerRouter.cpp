@@ -34,6 +34,7 @@ void PointerRouter::press(int id, Point p) {
     std::weak_ptr<char> tLife = t->lifetime();
     if (id == 0) send(t, events::MouseDown, id, p);
     send(tLife.expired() ? targetAt(p) : t, events::TouchBegin, id, p);
+    handled();
 }
 
 void PointerRouter::move(int id, Point p) {
@@ -44,6 +45,7 @@ void PointerRouter::move(int id, Point p) {
     std::weak_ptr<char> tLife = t->lifetime();
     if (id == 0) send(t, events::MouseMove, id, p);
     if (down_.contains(id)) send(tLife.expired() ? targetAt(p) : t, events::TouchMove, id, p);
+    handled();
 }
 
 void PointerRouter::release(int id, Point p) {
@@ -64,6 +66,7 @@ void PointerRouter::release(int id, Point p) {
         const bool inside = !tLife.expired() && pressed->target->contains(t);
         send(pressed->target, inside ? events::Click : events::ReleaseOutside, id, p);
     }
+    handled();
 }
 
 void PointerRouter::updateHover(Point p) {

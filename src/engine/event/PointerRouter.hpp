@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ public:
     void press(int id, Point stagePoint);
     void move(int id, Point stagePoint);
     void release(int id, Point stagePoint);
+    // Called once each press, move or release has been wholly handled.
+    void afterEachEvent(std::function<void()> fn) { afterEvent_ = std::move(fn); }
 
     // The element follows the pointer that pressed last, its position held in `bounds`
     // (in its parent's space). lockCentre puts its origin under the pointer.
@@ -31,6 +34,10 @@ public:
     [[nodiscard]] Point position(int id = 0) const;
 
 private:
+    void handled() {
+        if (afterEvent_) afterEvent_();
+    }
+    std::function<void()> afterEvent_;
     struct Down {
         DisplayObject* target = nullptr;
         std::weak_ptr<char> life;

@@ -14,6 +14,7 @@
 #include "engine/display/WeakRef.hpp"
 #include "engine/time/TimeRunner.hpp"
 #include "game/reusables/Parked.hpp"
+#include "game/reusables/ScreenSwitch.hpp"
 
 namespace eng {
 class Clip;
@@ -95,6 +96,8 @@ public:
     // --- lobby / station level hand-off -------------------------------------------------------
     int _statie = 0;
     eng::WeakRef<eng::DisplayObject> levelGame;  // owned by the level container
+    // Every change of screen goes through here (see ScreenSwitch).
+    ScreenSwitch screens;
     bool _finLevel = false;
     std::vector<nlohmann::json> _arrNote;    // the notes as the levels write them: text or number
     int _nrCliente = 0;

@@ -59,15 +59,7 @@ eng::Clip* DressupGame::hallClip(std::string_view name) const {
     return hallAlive() ? view_->child<eng::Clip>(name) : nullptr;
 }
 
-bool DressupGame::tutorial() const {
-    // Only a new record is given the tutorial (with its coins); a record that has coins but
-    // no flag belongs to a player from before the tutorial existed.
-    return vars_.saveDataObject != nullptr && readBool(*vars_.saveDataObject, "_firstBol", false);
-}
-
-int DressupGame::pasTutorial() const {
-    return vars_.saveDataObject != nullptr ? readInt(*vars_.saveDataObject, "pasTutorial") : 0;
-}
+TutorialState DressupGame::tutorial() const { return TutorialState(vars_.saveDataObject); }
 
 int DressupGame::nrTask() const {
     return vars_.saveDataObject != nullptr ? readInt(*vars_.saveDataObject, "nrTask") : 0;
@@ -119,7 +111,7 @@ void DressupGame::build(eng::Clip* root) {
     } else {
         enterFromCover(rec);
     }
-    if (nrTask() > 0 && !tutorial()) startPulse();
+    if (nrTask() > 0 && tutorial().live(TutorialState::Control::Tasks)) startPulse();
     // The hall's touch masks are made off the frame, not by the first tap on each picture.
     if (hallAlive()) engine_.prepareMasksAhead(*view_);
 }
@@ -225,8 +217,8 @@ void DressupGame::enterFromCover(eng::Record& rec) {
     if (readLifes(rec) < kMaxLifes) restoreLifeTimer(engine_, vars_, *root_);
     // The tutorial itself is started by its own controller; until then its first
     // customer is scheduled like any other (quickly, as the tutorial wants).
-    if (!(tutorial() && pasTutorial() == 0)) {
-        rec.set("_firstBol", false);
+    if (!tutorial().startsHere()) {
+        tutorial().abandon();
         if (readInt(rec, "nrTask") <= 0) {
             hide(hallClip("bulaTask"));
             rec.set("taskBol", false);
@@ -243,7 +235,7 @@ void DressupGame::enableLobby() {
     viewTokens_.push_back(view_->on(eng::events::MouseUp, [this](eng::Event&) { onViewRelease(); }));
     viewTokens_.push_back(
         view_->on(eng::events::ReleaseOutside, [this](eng::Event&) { onViewRelease(); }));
-    if (!tutorial()) enableControls();
+    if (tutorial().live(TutorialState::Control::Hud)) enableControls();
 }
 
 void DressupGame::enableControls() {

@@ -17,6 +17,7 @@
 #include "engine/event/EventDispatcher.hpp"
 #include "engine/time/TimeRunner.hpp"
 #include "game/reusables/ButtonClass.hpp"
+#include "game/reusables/TutorialState.hpp"
 #include "game/reusables/playSoundB.hpp"
 #include "game/specialized/stationTable.hpp"
 
@@ -77,8 +78,8 @@ private:
     void startPulse();
     void stopPulse();
     void openMoreGames();
-    [[nodiscard]] bool tutorial() const;
-    [[nodiscard]] int pasTutorial() const;
+    // Whatever the lobby does differently during the tutorial, it asks this.
+    [[nodiscard]] TutorialState tutorial() const;
     [[nodiscard]] int nrTask() const;
 
     // --- pan and taps (DressupGamePan.cpp) ------------------------------------------------
@@ -116,6 +117,7 @@ private:
 
     // --- launching a station level (DressupGameLaunch.cpp) --------------------------------
     void launchStation(int station, int look);
+    void leaveLobby();
     void enterLevel(int station, int look);
 
     // --- hearts (DressupGameHearts.cpp) ---------------------------------------------------
@@ -196,7 +198,6 @@ private:
     eng::TaskToken arrivalStep_;
     eng::TaskToken pulse_;
     eng::TaskToken wrongTimer_;
-    eng::TaskToken launch_;
 
     std::vector<eng::ListenerToken> viewTokens_;
     std::vector<eng::ListenerToken> controlTokens_;

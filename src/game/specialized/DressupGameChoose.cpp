@@ -63,10 +63,10 @@ void DressupGame::armChoose() {
     auto* sag = popChoose_->child<eng::Clip>("mcSag");
     auto* x = popChoose_->childByName("btX");
     // The tutorial's pop-up cannot be closed; a close button that does nothing would mislead.
-    if (x != nullptr) x->setVisible(!tutorial());
-    if (tutorial()) {
+    if (x != nullptr) x->setVisible(tutorial().mayClose(TutorialState::PopUp::Choose));
+    if (const std::optional<int> forced = tutorial().forcedStation()) {
         // Only the station the tutorial teaches responds, and the pop-up stays until it is used.
-        const int only = pasTutorial() == 2 ? 1 : 0;
+        const int only = *forced;
         auto* st = popChoose_->child<eng::Clip>("mcS_" + std::to_string(only));
         if (sag != nullptr) {
             if (st != nullptr) sag->setX(st->x());  // the art sets its height above the stations

@@ -20,19 +20,14 @@ constexpr eng::Point kSeatArrow{-650, -340};
 }  // namespace
 
 void DressupGame::goClient() {
-    const bool quick = tutorial() || _firstClient;
+    const bool quick = tutorial().quickArrivals() || _firstClient;
     _firstClient = false;
     const double delay = lobby::arrivalDelayMs(quick, engine_.random());
     _timpClient = engine_.time().delay(delay, [this] { arrival(); });
 }
 
 int DressupGame::drawWish(bool arriving) {
-    std::optional<int> forced;
-    if (arriving && tutorial()) {
-        const int step = pasTutorial();
-        if (step == 0) forced = 0;
-        else if (step == 2) forced = 1;
-    }
+    const std::optional<int> forced = arriving ? tutorial().forcedWish() : std::nullopt;
     return lobby::drawWish(unlocked_, engine_.random(), forced);
 }
 
@@ -162,7 +157,7 @@ void DressupGame::takeSeat(int seat) {
     venit_->setAlpha(0);
     if (auto* gresit = venit_->childByName("gresit")) gresit->setAlpha(0);
     ++_clientRamas;
-    if (tutorial()) {
+    if (tutorial().guidesSeating()) {
         // The hall arrow points at the seats; the tutorial takes it from here, and no one else
         // comes in meanwhile.
         if (auto* arrow = hallClip("mcSageata")) {

@@ -35,7 +35,7 @@ void DressupGame::closePopLife() {
     if (popLifeOpen()) engine_.stage().removeAndDispose(*popLife_);
     popLife_.reset();
     // mcVieti reacts again, if the lobby's controls are on at all.
-    if (enabled() && !tutorial()) armVieti();
+    if (enabled() && tutorial().live(TutorialState::Control::Hearts)) armVieti();
 }
 
 }  // namespace game

@@ -1,8 +1,7 @@
-// Sending a served customer on into her station's level: the hall dissolves away and the level
-// is built in the root's "level" state. The controller's work ends there; the level builds the
-// next lobby when it is done.
+// Sending a served customer on into her station's level: the lobby asks for the switch, the hall
+// dissolves away and the level is built in the root's "level" state. The controller's work ends
+// there; the level asks for the next lobby when it is done.
 #include "engine/app/Engine.hpp"
-#include "engine/fx/PixelDissolve.hpp"
 #include "engine/library/Clip.hpp"
 #include "engine/store/Record.hpp"
 #include "game/reusables/Coins.hpp"
@@ -28,20 +27,29 @@ void DressupGame::launchStation(int station, int look) {
     client_.stop();
     soundActiune("intra_statie");
     if (!hallAlive()) return;
-    eng::DissolveParams out;
-    out.in = false;
-    out.durationS = 0.5;
-    out.cellW = 100;
-    out.cellH = 100;
-    launch_ = engine_.time().keep(eng::dissolve(*view_, out, engine_.time(), engine_.visualRandom(),
-                                                [this, station, look] { enterLevel(station, look); }));
+    ScreenChange change;
+    change.owner = lifetime();
+    change.dissolveOut = view_.get();
+    change.dissolve.in = false;
+    change.dissolve.durationS = 0.5;
+    change.dissolve.cellW = 100;
+    change.dissolve.cellH = 100;
+    change.tearDown = [this] { leaveLobby(); };
+    change.build = [this, station, look] { enterLevel(station, look); };
+    vars_.screens.request(engine_, std::move(change));
+}
+
+void DressupGame::leaveLobby() {
+    // Construction animations belong to the stations being built; none runs in this hall.
+    if (hallAlive()) engine_.stage().removeAndDispose(*view_);
+    // This controller's hall is gone; the next lobby is a new controller. It is freed at the end
+    // of the frame, so the level below is still built from it.
+    engine_.stage().removeAndDispose(*this);
 }
 
 void DressupGame::enterLevel(int station, int look) {
     if (!rootAlive()) return;
     eng::Clip& root = *root_;
-    // Construction animations belong to the stations being built; none runs in this hall.
-    if (hallAlive()) engine_.stage().removeAndDispose(*view_);
     vars_._statie = station;
     vars_._modul = "level";
     vars_._finLevel = false;
@@ -68,8 +76,6 @@ void DressupGame::enterLevel(int station, int look) {
         vars_._mcPunctaj = root.child<eng::Clip>("mcPunctaj1");
         showCoins(vars_);
     }
-    // This controller's hall is gone; the next lobby is a new controller.
-    engine_.stage().removeAndDispose(*this);
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ void DressupGame::onViewPress(eng::Event& e) {
 void DressupGame::onViewRelease() { stopViewDrag(); }
 
 bool DressupGame::releaseIsTap() const {
-    return lobby::isTap(pressMs_, engine_.clock().nowMs(), tutorial());
+    return lobby::isTap(pressMs_, engine_.clock().nowMs(), tutorial().everyReleaseTaps());
 }
 
 // Heard before the view's own release (it bubbles up to the view), so the rule sees the drag

@@ -39,7 +39,7 @@ std::string procentText(int xp) {
 void DressupGame::returnSequence() {
     vars_._bolTask = true;
     ++vars_._nrCliente;
-    if (tutorial() && pasTutorial() == 2) {
+    if (tutorial().forcesInterstitial()) {
         interstitialStep();
         vars_._nrCliente = 0;
     } else if (vars_._nrCliente % 2 == 0) {
@@ -73,7 +73,7 @@ void DressupGame::closeInterstitial() {
 }
 
 void DressupGame::showTaskOrHideBubble() {
-    if (nrTask() > 0 && !tutorial()) setTask();
+    if (nrTask() > 0 && tutorial().live(TutorialState::Control::Tasks)) setTask();
     else if (auto* bula = hallClip("bulaTask")) bula->setVisible(false);
 }
 
@@ -100,8 +100,8 @@ void DressupGame::payReward() {
     int coins = 0;
     int xp = 0;
     bool spendsHeart = false;
-    if (tutorial()) {
-        if (pasTutorial() == 0) {
+    if (const TutorialState tut = tutorial(); tut.paysFixedReward()) {
+        if (tut.firstCustomer()) {
             coins = lobby::rewardCoins(pay, 1, lobby::Mood::Happy);
             xp = lobby::rewardXp(pay, lobby::Mood::Happy);
             iconFete_->gotoAndStop(static_cast<int>(lobby::Mood::Happy));
@@ -133,7 +133,7 @@ void DressupGame::payReward() {
     _valXP = xp;
     if (spendsHeart && rootAlive()) spendLife(engine_, vars_, *root_);
     reiaGame();
-    if (!tutorial() && hallAlive()) seatNewCustomers();
+    if (tutorial().hallCarriesOn() && hallAlive()) seatNewCustomers();
 }
 
 void DressupGame::seatNewCustomers() {
@@ -163,8 +163,8 @@ void DressupGame::seatNewCustomers() {
 void DressupGame::reiaGame() {
     // The decoration slots are enabled by the decoration controls.
     eng::Record& rec = *vars_.saveDataObject;
-    if (tutorial()) {
-        rec.set("pasTutorial", pasTutorial() + 1);
+    if (tutorial().takesTaskStep()) {
+        tutorial().advance();
         animXPPuncte();
         // The tutorial's next step is taken by its own controller.
         return;
@@ -218,7 +218,7 @@ void DressupGame::finalAnimPunctaj() {
     if (vars_._finLevel) {
         if (iconFete_ != nullptr) engine_.stage().removeAndDispose(*iconFete_);
         iconFete_.reset();
-        if (!tutorial()) {
+        if (tutorial().hallCarriesOn()) {
             backHome();
             goClient();
         }
@@ -326,7 +326,7 @@ void DressupGame::finalAnimLevelUp() {
     setTask();
     // Generated tasks above level 10 come with the task list's controller.
     reenableAfterXp();
-    if (nrTask() > 0 && !tutorial()) startPulse();
+    if (nrTask() > 0 && tutorial().live(TutorialState::Control::Tasks)) startPulse();
     if (level == kPromoLevel) openPromo();
 }
 

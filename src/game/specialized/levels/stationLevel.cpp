@@ -132,9 +132,7 @@ void stationLevel::showDone(bool on) {
     if (_mcRoot != nullptr) show(_mcRoot->childByName("btDone"), on);
 }
 
-bool stationLevel::tutorial() const {
-    return vars_.saveDataObject != nullptr && readBool(*vars_.saveDataObject, "_firstBol", false);
-}
+TutorialState stationLevel::tutorial() const { return TutorialState(vars_.saveDataObject); }
 
 eng::Clip* stationLevel::layoutClip(std::string_view name) const {
     return _root != nullptr ? _root->child<eng::Clip>(name) : nullptr;
@@ -237,7 +235,7 @@ void stationLevel::onItem(int button) {
     const int item = _arrButShop[k]->currentFrame() - 1;
     if (_arrValueItems[k] == 1) {
         putOn(item);
-    } else if (!tutorial()) {
+    } else if (tutorial().live(TutorialState::Control::LockedItems)) {
         // Locked items cannot be had during the tutorial.
         openUnlock(item);
     }
@@ -385,7 +383,7 @@ void stationLevel::blinkNote(int remaining) {
 
 void stationLevel::bonusDraw() {
     const StationRow& row = stationRow(kind_.station);
-    if (row.bonusSkippedInTutorial && tutorial()) {
+    if (row.bonusSkippedInTutorial && tutorial().skipsBonus()) {
         endLevel();
         return;
     }
@@ -442,12 +440,18 @@ void stationLevel::endLevel() {
 
 void stationLevel::onShareClosed() {
     popTokens_.clear();
-    if (sharePop != nullptr) engine_.stage().removeAndDispose(*sharePop);
-    if (_root != nullptr) engine_.stage().removeAndDispose(*_root);
-    sharePop.reset();
-    if (_mcRoot == nullptr) return;
-    // The new lobby takes this level out of the root and settles the service.
-    _mcRoot->addChild(std::make_unique<DressupGame>(engine_, vars_));
+    ScreenChange change;
+    change.owner = lifetime();
+    change.tearDown = [this] {
+        if (sharePop != nullptr) engine_.stage().removeAndDispose(*sharePop);
+        if (_root != nullptr) engine_.stage().removeAndDispose(*_root);
+        sharePop.reset();
+    };
+    change.build = [this] {
+        // The new lobby takes this level out of the root and settles the service.
+        if (_mcRoot != nullptr) _mcRoot->addChild(std::make_unique<DressupGame>(engine_, vars_));
+    };
+    vars_.screens.request(engine_, std::move(change));
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/library/Clip.hpp"
 #include "engine/time/TimeRunner.hpp"
 #include "game/reusables/Parked.hpp"
+#include "game/reusables/TutorialState.hpp"
 #include "game/reusables/playSoundB.hpp"
 
 namespace eng {
@@ -90,7 +91,7 @@ protected:
     void armItems() { itemsArmed_ = true; }
     void showDone(bool on);
     [[nodiscard]] eng::ScrollPane* scrollPane() const;
-    [[nodiscard]] bool tutorial() const;
+    [[nodiscard]] TutorialState tutorial() const;
     [[nodiscard]] eng::Clip* layoutClip(std::string_view name) const;
 
     eng::Engine& engine_;
