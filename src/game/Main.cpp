@@ -126,8 +126,8 @@ private:
     // The ad and rating layers re-front themselves every frame; content added now must not
     // cover them for the frame in between.
     void overlaysToFront() {
-        engine_->houseAds().bringToFront();
-        engine_->desktopRating().bringToFront();
+        engine_->ads().bringToFront();
+        engine_->rating().bringToFront();
     }
 
     void onBackKey() {

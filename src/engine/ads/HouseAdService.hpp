@@ -53,7 +53,7 @@ public:
     // child, and keeps it there once a frame.
     void attach(Stage& stage);
     // Moves the layer back to the front if game content was added above it.
-    void bringToFront();
+    void bringToFront() override;
     // nullptr while not attached.
     [[nodiscard]] DisplayObject* layer() const;
 

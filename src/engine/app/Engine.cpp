@@ -75,6 +75,14 @@ void Engine::releaseFreedMemory() {
 #endif
 }
 
+void Engine::prepareAheadAt(const DisplayObject& element, Point at, double scale, bool onStageOnly,
+                            bool allStates) {
+    const Affine parent = element.parent() != nullptr ? element.parent()->concatenatedMatrix() : Affine{};
+    const Affine toStage = parent * Affine::fromTransform(at.x, at.y, scale, scale, element.rotation());
+    const auto within = onStageOnly ? std::optional{Rect{0, 0, Stage::kWidth, Stage::kHeight}} : std::nullopt;
+    artAhead_.prepare(element, toStage, modules_.screenScale(), allStates, within);
+}
+
 void Engine::clearStage() {
     pointer_.reset();
     stage_.reset();

@@ -68,10 +68,11 @@ public:
     void prepareAhead(const DisplayObject& subtree, const Affine& toStage, bool allStates = false) {
         artAhead_.prepare(subtree, toStage, modules_.screenScale(), allStates);
     }
-    // The same for what will show on the stage only (a hall that zooms in on a corner).
-    void prepareAheadOnStage(const DisplayObject& subtree, const Affine& toStage) {
-        artAhead_.prepare(subtree, toStage, modules_.screenScale(), false, Rect{0, 0, Stage::kWidth, Stage::kHeight});
-    }
+    // The pictures of `element` rasterised ahead for where a tween will leave it: at `at` in
+    // its parent, scaled by `scale`, turned as it is now. `onStageOnly` keeps to what will
+    // show on the stage; `allStates` makes every state's pictures, not only the shown one's.
+    void prepareAheadAt(const DisplayObject& element, Point at, double scale, bool onStageOnly = false,
+                        bool allStates = false);
     void prepareMasksAhead(const DisplayObject& subtree) { artAhead_.prepareMasks(subtree); }
     // The advertising service; on the desktop, our house ads.
     AdService& ads() { return *ads_; }

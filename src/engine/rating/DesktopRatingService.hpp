@@ -47,7 +47,7 @@ public:
     // whose banner must stay uncovered.
     void attach(Stage& stage, const DisplayObject* keepBehind = nullptr);
     // Moves the dialog back to the front if game content was added above it.
-    void bringToFront();
+    void bringToFront() override;
 
     void configure(std::string storeAppId, RatingTexts texts, RatingConditions conditions) override;
     void show(std::string title, std::string message) override;

@@ -47,6 +47,10 @@ public:
     // Asks the player now, with this title and message. Does nothing while the prompt is up
     // or once the player has answered for good (rated, or asked not to be asked again).
     virtual void show(std::string title, std::string message) = 0;
+
+    // Puts the prompt, if the service draws it on the stage, back above game content just
+    // added. A service whose prompt is the system's own has nothing to do.
+    virtual void bringToFront() {}
 };
 
 }  // namespace eng

@@ -24,9 +24,7 @@ animClienti::animClienti(eng::Engine& engine, VarClass& vars, eng::DisplayObject
     t.onComplete = [this] { arrived(); };
     tween_ = engine.time().animate(view, std::move(t));
     // The pictures the zoom ends on are made while it runs, not in its last frames.
-    const eng::Affine parent = view.parent() != nullptr ? view.parent()->concatenatedMatrix() : eng::Affine{};
-    engine.prepareAheadOnStage(view, parent * eng::Affine::fromTransform(to.x, to.y, lobby::kZoomScale,
-                                                                         lobby::kZoomScale, view.rotation()));
+    engine.prepareAheadAt(view, to, lobby::kZoomScale, /*onStageOnly=*/true);
 }
 
 void animClienti::arrived() {

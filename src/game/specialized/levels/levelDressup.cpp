@@ -195,9 +195,7 @@ void levelDressup::leavePlayView() {
 
 void levelDressup::prepareFinalView() {
     if (auto* final = layoutClip("mcFinal")) engine_.prepareAhead(*final, final->concatenatedMatrix(), true);
-    if (auto* model = pers())
-        engine_.prepareAhead(*model, _root->concatenatedMatrix() *
-                                         eng::Affine::fromTransform(kFinalModel.x, kFinalModel.y, kFinalScale, kFinalScale, 0));
+    if (auto* model = pers()) engine_.prepareAheadAt(*model, kFinalModel, kFinalScale);
 }
 
 void levelDressup::arrangeFinalView() {
