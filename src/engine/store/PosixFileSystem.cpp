@@ -1,10 +1,12 @@
 #include "engine/store/PosixFileSystem.hpp"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace eng {
@@ -82,6 +84,33 @@ std::optional<std::string> PosixFileSystem::read(const std::filesystem::path& fi
     return out;
 }
 
+FileRead PosixFileSystem::readCapped(const std::filesystem::path& file, std::size_t maxBytes) {
+    Fd fd(openRetrying(file, O_RDONLY));
+    if (!fd.valid()) {
+        return {errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing
+                                                    : FileRead::Status::Failed,
+                {}};
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return {FileRead::Status::Failed, {}};
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return {FileRead::Status::TooLarge, {}};
+    FileRead out{FileRead::Status::Ok, {}};
+    out.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[16 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return {FileRead::Status::Failed, {}};
+        }
+        if (n == 0) break;
+        out.bytes.append(buf, static_cast<std::size_t>(n));
+        // The file grew after fstat: still no more than the cap is ever held.
+        if (out.bytes.size() > maxBytes) return {FileRead::Status::TooLarge, {}};
+    }
+    return out;
+}
+
 bool PosixFileSystem::exists(const std::filesystem::path& file) {
     std::error_code ec;
     return std::filesystem::exists(file, ec);
@@ -92,7 +121,11 @@ bool PosixFileSystem::rename(const std::filesystem::path& from, const std::files
 }
 
 bool PosixFileSystem::remove(const std::filesystem::path& file) {
-    return ::unlink(file.c_str()) == 0 || errno == ENOENT;
+    if (::unlink(file.c_str()) == 0 || errno == ENOENT) return true;
+    if (errno != EISDIR && errno != EPERM) return false;
+    std::error_code ec;
+    std::filesystem::remove_all(file, ec);
+    return !ec;
 }
 
 bool PosixFileSystem::syncDir(const std::filesystem::path& dir) {

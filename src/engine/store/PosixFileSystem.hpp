@@ -10,6 +10,8 @@ public:
                                     std::string_view bytes) override;
     [[nodiscard]] std::optional<std::string> read(const std::filesystem::path& file) override;
     [[nodiscard]] bool exists(const std::filesystem::path& file) override;
+    [[nodiscard]] FileRead readCapped(const std::filesystem::path& file,
+                                      std::size_t maxBytes) override;
     [[nodiscard]] bool rename(const std::filesystem::path& from,
                               const std::filesystem::path& to) override;
     bool remove(const std::filesystem::path& file) override;

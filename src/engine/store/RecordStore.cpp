@@ -2,6 +2,7 @@
 
 #include "engine/store/PosixFileSystem.hpp"
 
+#include <exception>
 #include <iostream>
 
 namespace eng {
@@ -45,8 +46,22 @@ Record& RecordStore::open(const std::string& name) {
                       "only\n");
         return records_.try_emplace(name, name, nlohmann::json::object(), false).first->second;
     }
+    const RecordPaths paths = RecordPaths::of(dataDir_, name);
     RecordLoad loaded = load(name);
-    return records_.try_emplace(name, name, std::move(loaded.data), true).first->second;
+    try {
+        tidyRecordFiles(*fs_, paths, loaded);
+    } catch (const std::exception& e) {
+        // Tidying is a courtesy; the record itself is already in memory.
+        std::cerr << ("record store: could not tidy " + paths.main.string() + ": " + e.what() +
+                      "\n");
+    }
+    // Saving would replace a file that may be good but that the disk would not give this
+    // time; the next start tries again.
+    const bool persistent = !loaded.mainUnreadable(paths);
+    if (!persistent)
+        std::cerr << ("record store: " + paths.main.string() +
+                      " cannot be read; this session keeps its changes in memory only\n");
+    return records_.try_emplace(name, name, std::move(loaded.data), persistent).first->second;
 }
 
 std::optional<nlohmann::json> RecordStore::peek(const std::string& name) {
@@ -65,6 +80,10 @@ RecordLoad RecordStore::load(const std::string& name) {
                                    : "the record starts empty";
         std::cerr << ("record store: " + file.string() + " is damaged; " + fallback + "\n");
     }
+    for (const auto& file : loaded.unreadable) {
+        if (!reportedDamage_.insert(file).second) continue;
+        std::cerr << ("record store: " + file.string() + " cannot be read (left as it is)\n");
+    }
     return loaded;
 }
 
@@ -79,7 +98,18 @@ void RecordStore::endOfFrame() {
                           " no longer holds a key/value object; not saved\n");
             continue;
         }
-        writer_.submit(RecordPaths::of(dataDir_, name), serialiseRecord(record.data()));
+        if (const auto why = recordOverCaps(record.data(), 0)) {
+            std::cerr << ("record store: record " + printable(name) + " is " + *why +
+                          "; not saved\n");
+            continue;
+        }
+        std::string bytes = serialiseRecord(record.data());
+        if (const auto why = recordOverCaps(record.data(), bytes.size())) {
+            std::cerr << ("record store: record " + printable(name) + " is " + *why +
+                          "; not saved\n");
+            continue;
+        }
+        writer_.submit(RecordPaths::of(dataDir_, name), std::move(bytes));
     }
 }
 

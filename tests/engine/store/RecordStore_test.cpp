@@ -1,4 +1,5 @@
 #include "engine/store/PosixFileSystem.hpp"
+#include "engine/store/RecordFile.hpp"
 #include "engine/store/RecordStore.hpp"
 
 #include <gtest/gtest.h>
@@ -56,9 +57,7 @@ std::optional<std::string> readFile(const fs::path& file) {
 std::optional<json> readObject(const fs::path& file) {
     const auto text = readFile(file);
     if (!text) return std::nullopt;
-    json parsed = json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-    return parsed;
+    return decodeRecord(*text);
 }
 
 int countOf(const std::string& text, const std::string& word) {
@@ -357,8 +356,15 @@ TEST(RecordStoreTest, DamagedFilesFallBackAndTheNextSaveKeepsAGoodCopy) {
         EXPECT_EQ(peeked.value_or(json::object()), c.expected);
         EXPECT_EQ(countOf(err, "damaged"), c.damagedFiles) << err;  // said once, not per read
 
-        // Loading changes nothing on disk: the damaged file waits for a good save to replace it.
-        EXPECT_EQ(readFile(mainFile), c.main);
+        // The first damaged file is set aside, the other left: nothing good is ever moved.
+        const fs::path damagedFile = dir.path() / "save.json.damaged";
+        if (c.damagedFiles > 0) {  // in every such case the main file is among the damaged
+            EXPECT_EQ(readFile(damagedFile), c.main);
+            EXPECT_FALSE(fs::exists(mainFile));
+        } else {
+            EXPECT_FALSE(fs::exists(damagedFile));
+            EXPECT_EQ(readFile(mainFile), c.main);
+        }
         EXPECT_EQ(readFile(backupFile), c.backup);
 
         rec.set("after", true);
