@@ -7,10 +7,13 @@ namespace game {
 
 namespace {
 
-bool withinDepth(const pugi::xml_node& node, int depthLeft) {
+bool withinCaps(const pugi::xml_node& node, int depthLeft, std::size_t& nodesLeft) {
     if (depthLeft < 0) return false;
-    for (const auto& child : node.children())
-        if (!withinDepth(child, depthLeft - 1)) return false;
+    for (const auto& child : node.children()) {
+        if (nodesLeft == 0) return false;
+        --nodesLeft;
+        if (!withinCaps(child, depthLeft - 1, nodesLeft)) return false;
+    }
     return true;
 }
 
@@ -28,7 +31,8 @@ std::unique_ptr<pugi::xml_document> parseCappedXml(std::string_view xml, const P
     auto doc = std::make_unique<pugi::xml_document>();
     const auto parsed = doc->load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) return nullptr;
-    if (!withinDepth(*doc, limits.maxDepth)) return nullptr;
+    std::size_t nodesLeft = limits.maxNodes;
+    if (!withinCaps(*doc, limits.maxDepth, nodesLeft)) return nullptr;
     return doc;
 }
 
@@ -44,6 +48,19 @@ std::string promoUrl(std::string_view base, std::string_view path) {
 }
 
 std::vector<std::string> defaultStoreHosts() { return {"play.google.com", "store.boutiquehall.example"}; }
+
+std::vector<std::string> promoHosts(std::string_view base) {
+    if (auto host = eng::httpsHost(base)) return {std::move(*host)};
+    return {};
+}
+
+std::string withoutControls(std::string text) {
+    std::erase_if(text, [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+    return text;
+}
 
 bool openStoreLink(eng::Platform& platform, const std::string& link,
                    const std::vector<std::string>& storeHosts) {

@@ -19,10 +19,13 @@ namespace game {
 struct PromoXmlLimits {
     std::size_t maxBytes = 64 * 1024;
     int maxDepth = 8;
+    // Elements, texts and the rest together: a list of six games needs a few dozen.
+    std::size_t maxNodes = 512;
 };
 
-// The document, or nothing when the text is over the caps or not well-formed. The depth is
-// checked before anything walks the tree, so a deep document cannot run the stack down.
+// The document, or nothing when the text is over the caps or not well-formed. The depth and
+// the node count are checked before anything walks the tree, so a deep or huge document cannot
+// run the stack down or the frame long.
 [[nodiscard]] std::unique_ptr<pugi::xml_document> parseCappedXml(std::string_view xml,
                                                                  const PromoXmlLimits& limits = {});
 
@@ -32,8 +35,14 @@ struct PromoXmlLimits {
 // `path` on the server at `base`, whichever of the two carries the slash between them.
 [[nodiscard]] std::string promoUrl(std::string_view base, std::string_view path);
 
-// The hosts (and their subdomains) whose https pages a promotion may open.
+// The hosts whose https pages a promotion may open.
 [[nodiscard]] std::vector<std::string> defaultStoreHosts();
+
+// The host of the promotion server at `base`, the only one lists and icons load from.
+[[nodiscard]] std::vector<std::string> promoHosts(std::string_view base);
+
+// `text` without control characters, which no name shown in a tile has.
+[[nodiscard]] std::string withoutControls(std::string text);
 
 // Opens a link from a promotion file when it is an https URL on one of `storeHosts`; says
 // whether it did.

@@ -50,7 +50,7 @@ std::optional<std::vector<MoreGamesEntry>> parseMoreGames(std::string_view xml,
     for (const auto& node : game.children()) {
         if (node.type() != pugi::node_element) continue;
         if (entries.size() == moregamesVornAs::kTiles) break;
-        entries.push_back({clippedName(trimmedText(node.child("name"))),
+        entries.push_back({clippedName(withoutControls(trimmedText(node.child("name")))),
                            trimmedText(node.child("link")),
                            trimmedText(node.child("icon"))});
     }
@@ -143,8 +143,9 @@ void moregamesVornAs::fill(const std::vector<MoreGamesEntry>& entries, bool remo
             if (auto image = eng::readPng(file)) setIcon(i, std::move(*image));
             continue;
         }
-        // Addresses from the network: only https, and PNG within the side cap (below).
-        if (!eng::httpsHost(entry.icon)) continue;
+        // Addresses from the network: only https on the promotion server's own host, and PNG
+        // within the side cap (below).
+        if (!eng::isAllowedLink(entry.icon, promoHosts(config_.promoBase))) continue;
         iconLoads_[i] = engine_.web().load(entry.icon, eng::WebKind::Picture, [this, i](eng::WebResult r) {
             iconLoads_[i] = {};
             if (!r.ok || !r.picture) return;

@@ -59,7 +59,7 @@ std::vector<Game> remoteGames() {
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i);
         games.push_back({"Remote " + n, "https://play.google.com/store/apps/details?id=remote" + n,
-                         "https://cdn.promo.example/icon" + n + ".png"});
+                         "https://promo.boutiquehall.example/icon" + n + ".png"});
     }
     return games;
 }
@@ -131,6 +131,27 @@ TEST(MoreGames, AnswerWithinTheWaitShowsTheRemoteList) {
     EXPECT_EQ(h.opened(), games[5].link);
 }
 
+TEST(MoreGames, HostileEntriesOpenNothingAndLoadNothing) {
+    Harness h;
+    h.module->start();
+    std::vector<Game> games = remoteGames();
+    games[0] = {"Evil\x01\x1b[31m One", "https://evil.play.google.com/x",
+                "https://evil.example/icon.png"};
+    games[1] = {"Two", "https://play.google.com:8443/x", "https://promo.boutiquehall.example:8443/i.png"};
+    games[2] = {"Three", "https://play.google.com/%0d%0a", "http://promo.boutiquehall.example/i.png"};
+    games[3] = {"Four", "https://xn--plygoogle-9ma.com/", "https://127.0.0.1/i.png"};
+    h.web->answerText(kListUrl, listXml(games));
+    h.run(20);
+    ASSERT_EQ(h.module->source(), Source::Remote);
+    EXPECT_EQ(h.names()[0], "Evil[31m One");  // no control characters reach the tile
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(h.web->countOf(games[i].icon), 0u) << games[i].icon;
+        h.tap(h.tile(i));
+        EXPECT_EQ(h.opened(), std::nullopt) << games[i].link;
+    }
+    EXPECT_EQ(h.web->countOf(games[4].icon), 1u);
+}
+
 TEST(MoreGames, SilenceFallsBackToTheShippedListAtFiveSecondsAndIgnoresALateAnswer) {
     Harness h;
     h.module->start();
@@ -169,6 +190,11 @@ TEST(MoreGames, AFailedOrUnfitRemoteListFallsBackAtOnce) {
         {"over the size cap", huge},
         {"another root", "<list><GAME><P><name>A</name></P></GAME></list>"},
         {"no entries", "<data><GAME></GAME></data>"},
+        {"past the entry cap", [] {
+             std::string xml = "<data><GAME>";
+             for (int i = 0; i < 600; ++i) xml += "<P><name>x</name></P>";
+             return xml + "</GAME></data>";
+         }()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -100,13 +100,13 @@ std::optional<std::string> CurlWebLoader::start(Transfer& t, const std::string& 
     set(curl_->easy_setopt(e, CURLOPT_URL, url.c_str()));
 #if LIBCURL_VERSION_NUM >= 0x075500
     set(curl_->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https"));
-    set(curl_->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https"));
 #else
     set(curl_->easy_setopt(e, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTPS)));
-    set(curl_->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTPS)));
 #endif
-    set(curl_->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L));
-    set(curl_->easy_setopt(e, CURLOPT_MAXREDIRS, limits_.maxRedirects));
+    // A redirect could lead anywhere the gate never saw; a 3xx answer is a failed load.
+    set(curl_->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L));
+    set(curl_->easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, limits_.lowSpeedBytesPerSec));
+    set(curl_->easy_setopt(e, CURLOPT_LOW_SPEED_TIME, limits_.lowSpeedSeconds));
     set(curl_->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L));
     set(curl_->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L));
     set(curl_->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs));

@@ -1,6 +1,6 @@
 #pragma once
 // Web loads over libcurl's multi interface, moved on by poll() from the frame loop. Only
-// https, with TLS checked, bounded time, bounded size, and redirects only to https.
+// https, with TLS checked, bounded time, a floor on speed, bounded size, and no redirects.
 #include <cstdint>
 #include <map>
 #include <memory>

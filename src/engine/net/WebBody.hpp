@@ -16,7 +16,9 @@ struct WebLimits {
     int maxPictureSide = 4096;
     long connectTimeoutMs = 10'000;
     long totalTimeoutMs = 20'000;
-    long maxRedirects = 3;
+    // A server that trickles an answer out is given up on before the whole timeout.
+    long lowSpeedBytesPerSec = 64;
+    long lowSpeedSeconds = 5;
 };
 
 [[nodiscard]] std::size_t maxBytes(const WebLimits& limits, WebKind kind);

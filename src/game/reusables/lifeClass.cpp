@@ -159,8 +159,15 @@ void restoreLifeTimer(eng::Engine& engine, VarClass& vars, eng::DisplayObject& g
     eng::Record& rec = *vars.saveDataObject;
     const int lifes = readLifes(rec);
     if (lifes >= kMaxLifes) return;
-    const double start = readReal(rec, "_timpLifeSec", 0.0);
-    const LifeRestore r = restoreLifes(lifes, start, nowSeconds(engine) - start, minutesPerHeart(rec));
+    double start = readReal(rec, "_timpLifeSec", 0.0);
+    // A start in the future (the clock was set back) would restart a full countdown at every
+    // start for as long as it lies ahead: it becomes now, and the countdown runs from here.
+    const double now = nowSeconds(engine);
+    if (start > now) {
+        start = now;
+        writeStart(rec, now);
+    }
+    const LifeRestore r = restoreLifes(lifes, start, now - start, minutesPerHeart(rec));
     if (r.lifes != lifes) {
         rec.set("lifes", r.lifes);
         showLifes(gameRoot, r.lifes);

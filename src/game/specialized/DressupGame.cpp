@@ -203,7 +203,9 @@ void DressupGame::showSlots(const eng::Record& rec) {
                 if (list.is_array() && static_cast<std::size_t>(i) < list.size())
                     value = asInt(list[static_cast<std::size_t>(i)]).value_or(1);
             }
-            slot->gotoAndStop(std::max(1, value));
+            // A state the art does not have (a hand-edited or damaged record) shows nothing.
+            if (value < 1 || value > slot->totalFrames()) value = 1;
+            slot->gotoAndStop(value);
             slot->setAlpha(value > 1 ? 1.0 : 0.0);
             vars_._arrElemente1Lobby[kind].push_back(slot);
         }

@@ -90,6 +90,22 @@ TEST(LifeRestoreRule, SetUpShowsTheRestoredTimeAtOnce) {
     EXPECT_TRUE(h.vars->_timpLifes.active());
 }
 
+TEST(LifeRestoreRule, AStartInTheFutureBecomesNowAndTheCountdownRunsOut) {
+    const std::int64_t now = 1781568000000;
+    const double threeYears = 3 * 365 * 86400.0;
+    LobbyHarness h(nlohmann::json{{"lifes", 1}, {"bolLifes", false}, {"_timpLifeSec", now / 1000.0 + threeYears}}, now);
+    h.vars->_modul = "main";
+    restoreLifeTimer(*h.engine, *h.vars, *h.root);
+    EXPECT_EQ(h.lifes(), 1);
+    EXPECT_EQ(timeShown(h), "10:00");
+    EXPECT_EQ(h.rec->get("_timpLifeSec")->get<double>(), now / 1000.0);
+    EXPECT_EQ(h.rec->get("_timpLifeMin")->get<double>(), now / 1000.0 / 60.0);
+    h.run(1000);
+    EXPECT_EQ(timeShown(h), "09:59");
+    h.run(599 * 1000);
+    EXPECT_EQ(h.textOf(h.hud("mcVieti"), "txtVieti"), "2/5");
+}
+
 TEST(LifeRestoreRule, MissingOrNonNumericStartCountsAsTheEpoch) {
     for (const nlohmann::json& start : {nlohmann::json(nullptr), nlohmann::json("soon")}) {
         nlohmann::json rec = {{"lifes", 1}, {"bolLifes", false}};
