@@ -31,6 +31,9 @@ void spinGameClass::startGame() {
             (void)pane->setSource(engine_.library(), "SpinPrizeList");
             pane->setDragScrolling(true);
         }
+    // The reel shows through its window only.
+    if (auto* window = part("mcPrize"))
+        if (auto* area = window->childByName("mcWin")) window->setClip(area->bounds(window));
     if (auto* s = strip()) s->setY(spin::kStripRest);
     showSpins();
     if (vars_._bolBonus) hide(part("btX"));
