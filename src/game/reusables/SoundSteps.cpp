@@ -9,18 +9,16 @@ eng::ChannelId SoundSteps::playThen(const std::string& name, std::function<void(
     const eng::ChannelId id = effects_.play(name);
     if (!engine_.sound().playing(id)) {
         std::erase_if(fallbacks_, [](const eng::TaskToken& t) { return !t.active(); });
-        fallbacks_.emplace_back(engine_.time(), engine_.time().after(0, std::move(then)));
+        fallbacks_.push_back(engine_.time().delay(0, std::move(then)));
         return id;
     }
-    engine_.sound().onComplete(id, [life = std::weak_ptr<char>(alive_), then = std::move(then)] {
-        if (!life.expired()) then();
-    });
+    waiting_.push_back(engine_.sound().onComplete(id, std::move(then)));
     return id;
 }
 
 void SoundSteps::reset() {
     fallbacks_.clear();
-    alive_ = std::make_shared<char>();
+    waiting_.clear();
 }
 
 }  // namespace game

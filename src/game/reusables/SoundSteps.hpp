@@ -1,9 +1,8 @@
 #pragma once
 // Steps chained on the end of a sound: the screen's next step runs when its effect has played
 // to the end, or on the next update when it cannot play (no device, no such sound), so a
-// missing sound never stalls a screen. Pending steps end with reset() or with the owner.
+// missing sound never stalls a screen. Pending steps end with reset() or with their owner.
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +32,7 @@ private:
     eng::Engine& engine_;
     EffectChannel& effects_;
     std::vector<eng::TaskToken> fallbacks_;
-    // A sound's completion cannot be taken back; it finds out through this whether its step
-    // still stands.
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    std::vector<eng::SoundToken> waiting_;
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ animWinClass::animWinClass(eng::Engine& engine) : eng::DisplayObject("animWin") 
         fall.onComplete = [this] {
             if (++landed_ == minigames::kRainCoins) dispatch(kFinalAnimWin, true);
         };
-        falls_.emplace_back(engine.time(), engine.time().tween(*coin, std::move(fall)));
+        falls_.push_back(engine.time().animate(*coin, std::move(fall)));
         addChild(std::move(coin));
     }
 }

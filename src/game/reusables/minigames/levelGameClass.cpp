@@ -35,8 +35,8 @@ void levelGameClass::startGame() {
         setText(clip_.get(), "txt_Min", min);
         setText(clip_.get(), "txt_Sec", sec);
         // One timer for all four levels: the whole game has a minute.
-        countdown_ = eng::TaskToken(engine_.time(), engine_.time().every(1000, [this](int t) { onTick(t); },
-                                                                          minigames::kCountdownTicks));
+        countdown_ = engine_.time().repeat(1000, [this](int t) { onTick(t); },
+                                                                          minigames::kCountdownTicks);
     } else {
         for (int v = 0; v < kLives; ++v)
             if (auto* mark = clip_->child<eng::Clip>("v_" + std::to_string(v))) mark->gotoAndStop(2);

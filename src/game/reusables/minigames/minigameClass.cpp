@@ -5,6 +5,7 @@
 #include "engine/app/Engine.hpp"
 #include "engine/library/Clip.hpp"
 #include "engine/store/Record.hpp"
+#include "game/reusables/Coins.hpp"
 #include "game/reusables/DisplayHelpers.hpp"
 #include "game/reusables/SaveRead.hpp"
 #include "game/reusables/VarClass.hpp"
@@ -50,15 +51,10 @@ void minigameClass::save(const char* key, int value) {
     if (vars_.saveDataObject != nullptr) vars_.saveDataObject->set(key, value);
 }
 
-void minigameClass::credit(eng::Engine& /*engine*/, VarClass& vars, int coins) {
-    if (vars.saveDataObject == nullptr) return;
-    const int total = readInt(*vars.saveDataObject, "punctaj") + coins;
-    vars.saveDataObject->set("punctaj", total);
-    setText(vars._mcPunctaj, "txtPunctaj", std::to_string(total));
-}
+void minigameClass::credit(eng::Engine& /*engine*/, VarClass& vars, int coins) { addCoins(vars, coins); }
 
 void minigameClass::bounceCounter(eng::Engine& engine, VarClass& vars, double sx, double sy) {
-    eng::DisplayObject* counter = vars._mcPunctaj;
+    eng::DisplayObject* counter = vars._mcPunctaj.get();
     if (counter == nullptr) return;
     eng::Tween up;
     up.durationS = kBounceS;
@@ -80,12 +76,12 @@ void minigameClass::bounceCounter(eng::Engine& engine, VarClass& vars, double sx
 
 void minigameClass::after(double ms, std::function<void()> fn) {
     std::erase_if(tasks_, [](const eng::TaskToken& t) { return !t.active(); });
-    tasks_.emplace_back(engine_.time(), engine_.time().after(ms, std::move(fn)));
+    tasks_.push_back(engine_.time().delay(ms, std::move(fn)));
 }
 
 void minigameClass::tween(eng::DisplayObject& target, eng::Tween t) {
     std::erase_if(tasks_, [](const eng::TaskToken& k) { return !k.active(); });
-    tasks_.emplace_back(engine_.time(), engine_.time().tween(target, std::move(t)));
+    tasks_.push_back(engine_.time().animate(target, std::move(t)));
 }
 
 void minigameClass::listen(eng::EventDispatcher& on, std::string type, std::function<void(eng::Event&)> fn) {

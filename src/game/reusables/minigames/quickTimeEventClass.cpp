@@ -90,7 +90,7 @@ void quickTimeEventClass::startEvent() {
     switch (kind_) {
         case qte::Kind::Tap:
             suffleArray(columns_, engine_.random());
-            zone_ = eng::TaskToken(engine_.time(), engine_.time().everyFrame([this] { zoneStep(); }));
+            zone_ = engine_.time().eachFrame([this] { zoneStep(); });
             scheduleLaunch(qte::kFirstLaunchMs, qte::kTapSpacingMs);
             break;
         case qte::Kind::Swipe:
@@ -112,7 +112,7 @@ void quickTimeEventClass::startEvent() {
 
 void quickTimeEventClass::scheduleLaunch(double ms, double spacingMs) {
     spacingMs_ = spacingMs;
-    launch_ = eng::TaskToken(engine_.time(), engine_.time().after(ms, [this] { launch(); }));
+    launch_ = engine_.time().delay(ms, [this] { launch(); });
 }
 
 void quickTimeEventClass::launch() {
@@ -190,7 +190,7 @@ void quickTimeEventClass::launchTap(Balloon& b, double x) {
         remove(b.circle.get());
         finishBalloon(b);
     };
-    b.rise = eng::TaskToken(engine_.time(), engine_.time().tween(*b.clip, std::move(rise)));
+    b.rise = engine_.time().animate(*b.clip, std::move(rise));
 }
 
 void quickTimeEventClass::zoneStep() {
@@ -227,7 +227,7 @@ void quickTimeEventClass::onTapPress(Balloon& b) {
         remove(b.circle.get());
         finishBalloon(b);
     };
-    b.rise = eng::TaskToken(engine_.time(), engine_.time().tween(*b.clip, std::move(balloonPop)));
+    b.rise = engine_.time().animate(*b.clip, std::move(balloonPop));
     (void)effects_.play("tapBalon");
     success(b.clip->x(), b.clip->y());
 }
@@ -252,7 +252,7 @@ void quickTimeEventClass::leg(Balloon& b) {
         remove(b.clip.get());
         finishBalloon(b);
     };
-    b.rise = eng::TaskToken(engine_.time(), engine_.time().tween(*b.clip, std::move(t)));
+    b.rise = engine_.time().animate(*b.clip, std::move(t));
 }
 
 // --- swipe ---------------------------------------------------------------------------------------
@@ -272,7 +272,7 @@ void quickTimeEventClass::launchSwipe(Balloon& b, double x) {
 
 void quickTimeEventClass::onSwipePress() {
     if (eventOver_) return;
-    swipeFrame_ = eng::TaskToken(engine_.time(), engine_.time().everyFrame([this] { swipeStep(); }));
+    swipeFrame_ = engine_.time().eachFrame([this] { swipeStep(); });
     swipeStep();
 }
 
@@ -351,12 +351,12 @@ void quickTimeEventClass::onMultiTap(Balloon& b) {
 }
 
 void quickTimeEventClass::deflate(Balloon& b) {
-    b.deflate = eng::TaskToken(engine_.time(), engine_.time().after(qte::kDeflateMs, [this, &b] {
+    b.deflate = engine_.time().delay(qte::kDeflateMs, [this, &b] {
         if (b.taps <= 0 || b.clip == nullptr) return;
         --b.taps;
         b.clip->setScale(1 + 0.1 * b.taps);
         deflate(b);
-    }));
+    });
 }
 
 void quickTimeEventClass::onBurstDone(Balloon& b) {
@@ -400,7 +400,7 @@ void quickTimeEventClass::eventMultiTouch() {
     const double uSide = engine_.random().next();
     flash->setRotation(qte::tilt(uAngle, uSide));
     screen_->addChild(std::move(flash));
-    limit_ = eng::TaskToken(engine_.time(), engine_.time().after(qte::multiTouchLimitMs(n_), [this] { multiTouchTimedOut(); }));
+    limit_ = engine_.time().delay(qte::multiTouchLimitMs(n_), [this] { multiTouchTimedOut(); });
     targets_.clear();
     for (int i = 0; i < 2; ++i)
         if (auto* t = clipIn(lightning_.get(), i == 0 ? "mc1" : "mc2")) {

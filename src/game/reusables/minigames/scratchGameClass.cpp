@@ -125,7 +125,7 @@ void scratchGameClass::startScratching() {
     }));
     // Any release ends the rubbing, wherever the finger left the screen.
     scratchInput_.push_back(engine_.stage().on(eng::events::MouseUp, [this](eng::Event&) { down_ = false; }));
-    follow_ = eng::TaskToken(engine_.time(), engine_.time().everyFrame([this] { followPointer(); }));
+    follow_ = engine_.time().eachFrame([this] { followPointer(); });
     followPointer();
 }
 

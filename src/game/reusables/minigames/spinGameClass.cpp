@@ -76,7 +76,7 @@ void spinGameClass::onLeverPress() {
     if (dragging_ || saved("spin") <= 0) return;
     dragging_ = true;
     rememberedY_ = engine_.pointer().position(0).y;
-    dragFrame_ = eng::TaskToken(engine_.time(), engine_.time().everyFrame([this] { leverFrame(); }));
+    dragFrame_ = engine_.time().eachFrame([this] { leverFrame(); });
 }
 
 void spinGameClass::leverFrame() {
@@ -107,10 +107,10 @@ void spinGameClass::leverBack(std::function<void()> then) {
         if (then) then();
         return;
     }
-    back_ = eng::TaskToken(engine_.time(), engine_.time().after(spin::kLeverBackMs, [this, then = std::move(then)]() mutable {
+    back_ = engine_.time().delay(spin::kLeverBackMs, [this, then = std::move(then)]() mutable {
         if (auto* l = part("maneta")) l->gotoAndStop(l->currentFrame() - 1);
         leverBack(std::move(then));
-    }));
+    });
 }
 
 void spinGameClass::runReel() {
@@ -118,7 +118,7 @@ void spinGameClass::runReel() {
     cell_ = spin::cell(engine_.random().next());
     done_ = 0;
     firstStep_ = true;
-    tickFrame_ = eng::TaskToken(engine_.time(), engine_.time().everyFrame([this] { checkTick(); }));
+    tickFrame_ = engine_.time().eachFrame([this] { checkTick(); });
     turn();
 }
 
@@ -151,7 +151,7 @@ void spinGameClass::turn() {
             prizeWon();
         };
     }
-    reel_ = eng::TaskToken(engine_.time(), engine_.time().tween(*s, std::move(t)));
+    reel_ = engine_.time().animate(*s, std::move(t));
 }
 
 void spinGameClass::checkTick() {
@@ -174,9 +174,9 @@ void spinGameClass::prizeWon() {
     rolling_ = false;
     const spin::Prize p = spin::prize(cell_);
     if (!p.scratchCards) startRain();
-    prize_ = eng::TaskToken(engine_.time(), engine_.time().after(spin::kPrizeDelayMs, [this, p] {
+    prize_ = engine_.time().delay(spin::kPrizeDelayMs, [this, p] {
         openWin(!p.scratchCards, p.amount, "arata_castig", [this] { closePrize(); });
-    }));
+    });
 }
 
 void spinGameClass::closePrize() {
