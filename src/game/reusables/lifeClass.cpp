@@ -5,6 +5,7 @@
 
 #include "engine/app/Engine.hpp"
 #include "engine/display/TextField.hpp"
+#include "engine/display/WeakRef.hpp"
 #include "engine/store/Record.hpp"
 #include "game/reusables/Numbers.hpp"
 #include "game/reusables/DisplayHelpers.hpp"
@@ -98,12 +99,10 @@ void showLifeTime(eng::DisplayObject& gameRoot, const VarClass& vars) {
 }
 
 void startLifeTimer(eng::Engine& engine, VarClass& vars, eng::DisplayObject& gameRoot) {
-    std::weak_ptr<char> life = gameRoot.lifetime();
-    eng::DisplayObject* root = &gameRoot;
     eng::Engine* eng = &engine;
     VarClass* v = &vars;
-    vars._timpLifes = engine.time().repeat(1000, [eng, v, root, life](int) {
-        verificaTimerLifes(*eng, *v, life.expired() ? nullptr : root);
+    vars._timpLifes = engine.time().repeat(1000, [eng, v, root = eng::WeakRef<eng::DisplayObject>(&gameRoot)](int) {
+        verificaTimerLifes(*eng, *v, root.get());
     });
 }
 
