@@ -10,6 +10,7 @@
 #include "engine/app/App.hpp"
 #include "engine/app/Engine.hpp"
 #include "engine/app/SdlPlatform.hpp"
+#include "engine/app/WindowFrames.hpp"
 #include "engine/audio/HeadlessSoundService.hpp"
 #include "engine/audio/MixerSoundService.hpp"
 #include "engine/net/CurlWebLoader.hpp"
@@ -107,6 +108,7 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
     auto root = rootFactory();
     root->start(engine);
 
+    WindowFrames frames(*canvas);
     FingerMap fingers;
     bool mouseDown = false;
     bool secondFinger = false;  // the F key holds a second finger where the mouse was
@@ -137,6 +139,14 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
     while (running && !engine.platform().exitRequested()) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev) != 0) {
+            // Focus and minimising also tell the game it went to the background.
+            if (ev.type == SDL_WINDOWEVENT) {
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    engine.stage().dispatch(events::Deactivate, false);
+                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                    engine.stage().dispatch(events::Activate, false);
+            }
+            if (frames.handle(ev, engine.stage())) continue;
             switch (ev.type) {
                 case SDL_QUIT: running = false; break;
                 case SDL_MOUSEBUTTONDOWN:
@@ -197,17 +207,6 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
                     }
                     break;
                 }
-                case SDL_WINDOWEVENT:
-                    if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                        ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                        engine.stage().dispatch(events::Deactivate, false);
-                    else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                             ev.window.event == SDL_WINDOWEVENT_RESTORED)
-                        engine.stage().dispatch(events::Activate, false);
-                    else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                             ev.window.event == SDL_WINDOWEVENT_EXPOSED)
-                        engine.stage().markDirty();
-                    break;
                 case SDL_APP_WILLENTERBACKGROUND: engine.stage().dispatch(events::Deactivate, false); break;
                 case SDL_APP_DIDENTERFOREGROUND: engine.stage().dispatch(events::Activate, false); break;
                 case SDL_SENSORUPDATE:
@@ -227,14 +226,8 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
         last = now;
         engine.step(dt);
         engine.clock().setRealTime(wallClockMs());
-        if (engine.stage().needsRedraw()) {
-            engine.modules().setScreenScale(canvas->pixelScale());
-            canvas->beginFrame(Colour{0, 0, 0, 255});
-            engine.stage().draw(*canvas, canvas->stageToScreen(Stage::kWidth, Stage::kHeight), 1.0);
-            canvas->endFrame();
-            engine.stage().markDrawn();
-            if (canvas->wantsRedraw()) engine.stage().markDirty();
-        }
+        engine.modules().setScreenScale(canvas->pixelScale());
+        frames.draw(engine.stage());
         const auto spent = Steady::now() - now;
         if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }

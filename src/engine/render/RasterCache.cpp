@@ -77,6 +77,7 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
     e.lastFrame = frame_;
     if (img) {
         e.texture = upload(*img);
+        e.serial = newSerial();
         e.width = img->width;
         e.height = img->height;
         artBytes_ += bytesOf(e);
@@ -104,18 +105,22 @@ const RasterCache::Entry* RasterCache::text(const TextStyle& style, const std::s
     auto it = text_.find(key);
     if (it != text_.end()) {
         textOrder_.splice(textOrder_.begin(), textOrder_, it->second.second);
+        it->second.first.lastFrame = frame_;
         return it->second.first.texture ? &it->second.first : nullptr;
     }
     ++stats_.textRasterised;
     Entry e;
+    e.lastFrame = frame_;
     if (auto ti = textRasterizer_.render(style, s, boxWidth, multiline, std::exp2(bucket / 4.0))) {
         e.texture = upload(ti->image);
+        e.serial = newSerial();
         e.width = ti->image.width;
         e.height = ti->image.height;
         e.pointsW = ti->width;
         e.pointsH = ti->height;
     }
-    if (text_.size() >= kMaxTextEntries) {
+    // A text this frame drew stays: a composing canvas draws the frame's textures at its end.
+    if (text_.size() >= kMaxTextEntries && text_.at(textOrder_.back()).first.lastFrame != frame_) {
         text_.erase(textOrder_.back());
         textOrder_.pop_back();
     }

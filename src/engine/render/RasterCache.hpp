@@ -34,7 +34,10 @@ public:
         int width = 0, height = 0;   // pixels
         double pointsW = 0, pointsH = 0;  // for text: the laid-out size
         std::uint64_t lastFrame = 0;      // the drawn frame that last used it
+        std::uint64_t serial = 0;         // tells a texture from a later one at its address
     };
+    // A new texture identity, for the cache's textures and the canvas's own.
+    std::uint64_t newSerial() { return ++serials_; }
     // Art textures kept at most, in pixel bytes, before the least recently drawn go. Only
     // pictures no frame has drawn for a while are dropped, so a screen never loses what it
     // shows; the budget bounds what earlier screens leave behind.
@@ -98,6 +101,7 @@ private:
     };
     std::map<std::pair<std::string, int>, Waiting> waiting_;
     std::uint64_t frame_ = 0;
+    std::uint64_t serials_ = 0;
     int rasterisedThisFrame_ = 0;
     bool wantsRedraw_ = false;
     // Text is re-rendered whenever it changes (a countdown, a score); the least recently used

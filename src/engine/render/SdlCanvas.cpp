@@ -16,13 +16,26 @@ SDL_Vertex vertex(Point p, Colour c, double alpha, float u = 0, float v = 0) {
 }
 }  // namespace
 
-std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(int width, int height) {
+namespace {
+bool isSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+
+Uint8 alphaByte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
+}  // namespace
+
+std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(int width, int height, Uint32 format) {
     auto c = std::make_unique<SdlCanvas>();
-    c->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    c->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
     if (!c->surface_) return nullptr;
     c->renderer_.reset(SDL_CreateSoftwareRenderer(c->surface_.get()));
     if (!c->renderer_) return nullptr;
     c->cache_ = std::make_unique<RasterCache>(c->renderer_.get());
+    c->software_ = true;
+    c->frameFormat_ = c->surface_->format->format;
     c->refreshOutputSize();
     return c;
 }
@@ -32,6 +45,15 @@ std::unique_ptr<SdlCanvas> SdlCanvas::forRenderer(RendererPtr renderer) {
     auto c = std::make_unique<SdlCanvas>();
     c->renderer_ = std::move(renderer);
     c->cache_ = std::make_unique<RasterCache>(c->renderer_.get());
+    c->software_ = isSoftware(c->renderer_.get());
+    // The software renderer draws into the window's own surface: a kept frame in that
+    // format is copied to it without conversion.
+    if (c->software_) {
+        if (SDL_Window* w = SDL_RenderGetWindow(c->renderer_.get())) {
+            const Uint32 f = SDL_GetWindowPixelFormat(w);
+            if (f != SDL_PIXELFORMAT_UNKNOWN) c->frameFormat_ = f;
+        }
+    }
     c->refreshOutputSize();
     return c;
 }
@@ -41,6 +63,8 @@ SdlCanvas::~SdlCanvas() {
     layers_.clear();
     spareLayers_.clear();
     images_.clear();
+    frame_.reset();
+    scratch_.reset();
     cache_.reset();
     renderer_.reset();
 }
@@ -50,9 +74,35 @@ void SdlCanvas::refreshOutputSize() {
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     if (w != outW_ || h != outH_) {
         spareLayers_.clear();
+        frame_.reset();
+        scratch_.reset();
+        composedValid_ = false;
         outW_ = w;
         outH_ = h;
     }
+}
+
+void SdlCanvas::setComposing(bool on) {
+    composing_ = on;
+    composedValid_ = false;
+    if (!on) {
+        frame_.reset();
+        scratch_.reset();
+    }
+}
+
+void SdlCanvas::resetDevice() {
+    // Every texture the renderer had is gone; the pictures are made again as they are drawn.
+    layers_.clear();
+    spareLayers_.clear();
+    images_.clear();
+    frame_.reset();
+    scratch_.reset();
+    cache_->clear();
+    before_.clearOps();
+    now_.clearOps();
+    composedValid_ = false;
+    clipKnown_ = false;
 }
 
 Affine SdlCanvas::stageToScreen(double stageW, double stageH) const {
@@ -66,14 +116,20 @@ void SdlCanvas::beginFrame(Colour bg) {
     cache_->beginFrame();
     pixelScale_ = std::max(outW_ / 1024.0, outH_ / 600.0);
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderClear(renderer_.get());
     cache_->stats().drawCalls = 0;
     std::erase_if(images_, [](const auto& entry) { return entry.first.expired(); });
+    now_.reset(bg, outW_, outH_);
+    if (!composing_) {
+        setTarget(nullptr);
+        clearTo(bg, nullptr);
+    }
 }
 
 void SdlCanvas::endFrame() {
+    if (composing_) {
+        compose();
+        return;
+    }
     if (!surface_) SDL_RenderPresent(renderer_.get());
 }
 
@@ -86,17 +142,222 @@ Image SdlCanvas::readPixels() const {
     return img;
 }
 
-void SdlCanvas::drawTexture(SDL_Texture* tex, const Rect& local, const Affine& m, double alpha) {
+// --- executing ops ----------------------------------------------------------------------------
+
+void SdlCanvas::setTarget(SDL_Texture* target) {
+    if (SDL_GetRenderTarget(renderer_.get()) != target) SDL_SetRenderTarget(renderer_.get(), target);
+    // A target keeps its own clip in SDL: set it anew before the next op.
+    clipKnown_ = false;
+}
+
+void SdlCanvas::setClip(const SDL_Rect* clip) {
+    if (clipKnown_ && clipOn_ == (clip != nullptr) &&
+        (clip == nullptr || (clip->x == clipNow_.x && clip->y == clipNow_.y && clip->w == clipNow_.w &&
+                             clip->h == clipNow_.h)))
+        return;
+    SDL_RenderSetClipRect(renderer_.get(), clip);
+    clipKnown_ = true;
+    clipOn_ = clip != nullptr;
+    if (clip != nullptr) clipNow_ = *clip;
+}
+
+void SdlCanvas::clearTo(Colour bg, const SDL_Rect* region) {
+    SDL_SetRenderDrawColor(renderer_.get(), bg.r, bg.g, bg.b, bg.a);
+    if (region == nullptr) {
+        setClip(nullptr);
+        SDL_RenderClear(renderer_.get());
+        return;
+    }
+    // A clear ignores the clip; a fill that replaces what is there does not.
+    setClip(region);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_.get(), region);
+}
+
+void SdlCanvas::recorded(const DrawOp& op) {
+    if (composing_) return;
+    execute(now_, op, nullptr);
+    now_.clearOps();
+}
+
+void SdlCanvas::execute(const DrawList& list, const DrawOp& op, const SDL_Rect* region) {
+    if (region != nullptr && !overlaps(op.bounds, *region)) return;
+    // Within a region every op is clipped to it, but for one whose pixels would change by
+    // being clipped: that one is drawn whole (onto a scratch frame, see drawParts).
+    SDL_Rect clip{};
+    const SDL_Rect* clipArg = op.clipped ? &op.clip : nullptr;
+    if (region != nullptr && op.clipExact) {
+        if (op.clipped) {
+            if (!SDL_IntersectRect(&op.clip, region, &clip)) return;
+        } else {
+            clip = *region;
+        }
+        clipArg = &clip;
+    }
+    switch (op.kind) {
+        case DrawOp::Kind::Copy:
+            setClip(clipArg);
+            SDL_SetTextureAlphaMod(op.texture, op.alpha);
+            SDL_RenderCopyF(renderer_.get(), op.texture, nullptr, &op.dst);
+            break;
+        case DrawOp::Kind::Geometry:
+            setClip(clipArg);
+            if (op.texture != nullptr)
+                SDL_SetTextureAlphaMod(op.texture, op.alpha);
+            else
+                SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer_.get(), op.texture, list.vertices(op), static_cast<int>(op.count),
+                               op.indexCount > 0 ? list.indices(op) : nullptr, static_cast<int>(op.indexCount));
+            break;
+        case DrawOp::Kind::BeginLayer: {
+            Layer layer;
+            if (!spareLayers_.empty()) {
+                layer.texture = std::move(spareLayers_.back());
+                spareLayers_.pop_back();
+            } else {
+                layer.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                      SDL_TEXTUREACCESS_TARGET, outW_, outH_));
+                if (layer.texture) SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_BLEND);
+            }
+            layer.previousTarget = SDL_GetRenderTarget(renderer_.get());
+            if (layer.texture) {
+                setTarget(layer.texture.get());
+                SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+                setClip(nullptr);
+                SDL_RenderClear(renderer_.get());
+            }
+            layers_.push_back(std::move(layer));
+            break;
+        }
+        case DrawOp::Kind::EndLayer: {
+            if (layers_.empty()) return;
+            Layer layer = std::move(layers_.back());
+            layers_.pop_back();
+            setTarget(layer.previousTarget);
+            setClip(clipArg);
+            if (!layer.texture) return;
+            SDL_SetTextureAlphaMod(layer.texture.get(), op.alpha);
+            const SDL_Rect* cells = list.cells(op);
+            for (std::uint32_t i = 0; i < op.count; ++i)
+                SDL_RenderCopy(renderer_.get(), layer.texture.get(), &cells[i], &cells[i]);
+            spareLayers_.push_back(std::move(layer.texture));
+            break;
+        }
+    }
+}
+
+// --- composing --------------------------------------------------------------------------------
+
+bool SdlCanvas::ensureComposeTextures() {
+    if (static_cast<long long>(outW_) * outH_ > kMaxComposedPixels || outW_ <= 0 || outH_ <= 0) return false;
+    auto make = [&](TexturePtr& t) {
+        if (t) return true;
+        t.reset(SDL_CreateTexture(renderer_.get(), frameFormat_, SDL_TEXTUREACCESS_TARGET, outW_, outH_));
+        if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_NONE);
+        return t != nullptr;
+    };
+    if (!surface_ && !make(frame_)) return false;
+    if (software_ && !make(scratch_)) return false;
+    return true;
+}
+
+void SdlCanvas::drawWhole(SDL_Texture* target) {
+    setTarget(target);
+    clearTo(now_.background(), nullptr);
+    for (const DrawOp& op : now_.ops()) execute(now_, op, nullptr);
+    layers_.clear();  // a layer begun and never ended is dropped with the frame
+    composeStats_.pixelsRedrawn += static_cast<long long>(outW_) * outH_;
+}
+
+void SdlCanvas::drawParts() {
+    SDL_Texture* frame = frameTarget();
+    for (const SDL_Rect& part : damage_.rects()) {
+        SDL_Rect region{};
+        const SDL_Rect output{0, 0, outW_, outH_};
+        if (!SDL_IntersectRect(&part, &output, &region)) continue;
+        bool whole = false;  // an op here that must be drawn whole
+        for (const DrawOp& op : now_.ops())
+            if (!op.clipExact && overlaps(op.bounds, region)) {
+                whole = true;
+                break;
+            }
+        SDL_Texture* target = whole ? scratch_.get() : frame;
+        setTarget(target);
+        clearTo(now_.background(), &region);
+        for (const DrawOp& op : now_.ops()) execute(now_, op, &region);
+        if (whole) {
+            setTarget(frame);
+            setClip(nullptr);
+            SDL_RenderCopy(renderer_.get(), scratch_.get(), &region, &region);
+        }
+        composeStats_.pixelsRedrawn += static_cast<long long>(region.w) * region.h;
+    }
+}
+
+void SdlCanvas::showFrame() {
+    if (surface_) return;
+    if (frame_ && composedValid_) {
+        setTarget(nullptr);
+        setClip(nullptr);
+        SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_.get());
+    ++composeStats_.presented;
+}
+
+void SdlCanvas::compose() {
+    ++composeStats_.frames;
+    const bool windowed = !surface_;
+    bool whole = !composedValid_;
+    bool busy = false;
+    if (!whole) {
+        damage_.between(before_, now_);
+        whole = damage_.whole();
+        if (!whole && damage_.none()) {
+            ++composeStats_.unchanged;
+            std::swap(before_, now_);
+            return;
+        }
+        const long long output = static_cast<long long>(outW_) * outH_;
+        busy = !whole && damage_.area() * 2 > output;
+        whole = whole || busy;
+    }
+    if (!whole && !ensureComposeTextures()) whole = true;
+    if (whole) {
+        damage_.setWhole(outW_, outH_);
+        ++composeStats_.whole;
+        // A busy frame goes straight to the window: copying it through the kept frame would
+        // only add a copy. The kept frame is then out of date until a frame is drawn whole
+        // into it again.
+        if (windowed && (busy || !ensureComposeTextures())) {
+            ++composeStats_.straight;
+            drawWhole(nullptr);
+            composedValid_ = false;
+            SDL_RenderPresent(renderer_.get());
+            ++composeStats_.presented;
+        } else {
+            drawWhole(frameTarget());
+            composedValid_ = true;
+            showFrame();
+        }
+    } else {
+        ++composeStats_.partial;
+        drawParts();
+        showFrame();
+    }
+    std::swap(before_, now_);
+}
+
+void SdlCanvas::drawTexture(SDL_Texture* tex, std::uint64_t serial, int texW, int texH,
+                            const Rect& local, const Affine& m, double alpha) {
     ++cache_->stats().drawCalls;
     if (m.axisAligned()) {
-        SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
         const Point tl = m.apply({local.x, local.y});
         const SDL_FRect dst{static_cast<float>(tl.x), static_cast<float>(tl.y),
                             static_cast<float>(local.w * m.a), static_cast<float>(local.h * m.d)};
-        SDL_RenderCopyF(renderer_.get(), tex, nullptr, &dst);
+        recorded(now_.copy(tex, serial, texW, texH, dst, alphaByte(alpha), currentClip(), software_));
         return;
     }
-    SDL_SetTextureAlphaMod(tex, 255);
     const Colour white{255, 255, 255, 255};
     // SDL's software renderer mis-draws, and can crash on, large textured triangles that
     // reach past the output: a turned picture is drawn as a grid of small cells, and cells
@@ -106,10 +367,8 @@ void SdlCanvas::drawTexture(SDL_Texture* tex, const Rect& local, const Affine& m
     const int cols = std::max(1, static_cast<int>(std::ceil(onScreen.w / kCellPixels)));
     const int rows = std::max(1, static_cast<int>(std::ceil(onScreen.h / kCellPixels)));
     const Rect output{0, 0, static_cast<double>(outW_), static_cast<double>(outH_)};
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
-    v.reserve(static_cast<std::size_t>(cols * rows * 4));
-    idx.reserve(static_cast<std::size_t>(cols * rows * 6));
+    verts_.clear();
+    idx_.clear();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const double u0 = static_cast<double>(c) / cols, u1 = static_cast<double>(c + 1) / cols;
@@ -117,17 +376,18 @@ void SdlCanvas::drawTexture(SDL_Texture* tex, const Rect& local, const Affine& m
             const Rect cell{local.x + local.w * u0, local.y + local.h * v0, local.w * (u1 - u0),
                             local.h * (v1 - v0)};
             if (!m.mapRect(cell).intersects(output)) continue;
-            const int base = static_cast<int>(v.size());
-            v.push_back(vertex(m.apply({cell.x, cell.y}), white, alpha, static_cast<float>(u0), static_cast<float>(v0)));
-            v.push_back(vertex(m.apply({cell.right(), cell.y}), white, alpha, static_cast<float>(u1), static_cast<float>(v0)));
-            v.push_back(vertex(m.apply({cell.right(), cell.bottom()}), white, alpha, static_cast<float>(u1), static_cast<float>(v1)));
-            v.push_back(vertex(m.apply({cell.x, cell.bottom()}), white, alpha, static_cast<float>(u0), static_cast<float>(v1)));
-            for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+            const int base = static_cast<int>(verts_.size());
+            verts_.push_back(vertex(m.apply({cell.x, cell.y}), white, alpha, static_cast<float>(u0), static_cast<float>(v0)));
+            verts_.push_back(vertex(m.apply({cell.right(), cell.y}), white, alpha, static_cast<float>(u1), static_cast<float>(v0)));
+            verts_.push_back(vertex(m.apply({cell.right(), cell.bottom()}), white, alpha, static_cast<float>(u1), static_cast<float>(v1)));
+            verts_.push_back(vertex(m.apply({cell.x, cell.bottom()}), white, alpha, static_cast<float>(u0), static_cast<float>(v1)));
+            for (int k : {0, 1, 2, 0, 2, 3}) idx_.push_back(base + k);
         }
     }
-    if (v.empty()) return;
-    SDL_RenderGeometry(renderer_.get(), tex, v.data(), static_cast<int>(v.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    if (verts_.empty()) return;
+    // The element's alpha is in the vertices' colour; the texture's own is left full.
+    recorded(now_.geometry(tex, serial, verts_.data(), static_cast<int>(verts_.size()), idx_.data(),
+                           static_cast<int>(idx_.size()), currentClip(), software_));
 }
 
 void SdlCanvas::drawArt(const std::filesystem::path& file, const Rect& local, const Affine& m,
@@ -138,32 +398,31 @@ void SdlCanvas::drawArt(const std::filesystem::path& file, const Rect& local, co
     if (!m.mapRect(local).intersects(Rect{0, 0, static_cast<double>(outW_), static_cast<double>(outH_)})) return;
     const auto* e = cache_->art(file, m.maxScale());
     if (e == nullptr) return;
-    drawTexture(e->texture.get(), local, m, alpha);
+    drawTexture(e->texture.get(), e->serial, e->width, e->height, local, m, alpha);
 }
 
 void SdlCanvas::drawText(const TextStyle& style, const std::string& text, const Rect& box,
                          bool multiline, const Affine& m, double alpha) {
     const auto* e = cache_->text(style, text, box.w, multiline, m.maxScale());
     if (e == nullptr) return;
-    drawTexture(e->texture.get(), {box.x, box.y, e->pointsW, e->pointsH}, m, alpha);
+    drawTexture(e->texture.get(), e->serial, e->width, e->height, {box.x, box.y, e->pointsW, e->pointsH}, m, alpha);
 }
 
 void SdlCanvas::drawLines(const std::vector<LineSegment>& lines, const Affine& m, double alpha) {
-    std::vector<SDL_Vertex> verts;
-    std::vector<int> idx;
-    verts.reserve(lines.size() * 24);
+    verts_.clear();
+    idx_.clear();
     auto disc = [&](Point c, double r, Colour col) {
         constexpr int kSides = 12;
-        const int centre = static_cast<int>(verts.size());
-        verts.push_back(vertex(m.apply(c), col, alpha));
+        const int centre = static_cast<int>(verts_.size());
+        verts_.push_back(vertex(m.apply(c), col, alpha));
         for (int i = 0; i < kSides; ++i) {
             const double a = 2 * M_PI * i / kSides;
-            verts.push_back(vertex(m.apply({c.x + r * std::cos(a), c.y + r * std::sin(a)}), col, alpha));
+            verts_.push_back(vertex(m.apply({c.x + r * std::cos(a), c.y + r * std::sin(a)}), col, alpha));
         }
         for (int i = 0; i < kSides; ++i) {
-            idx.push_back(centre);
-            idx.push_back(centre + 1 + i);
-            idx.push_back(centre + 1 + (i + 1) % kSides);
+            idx_.push_back(centre);
+            idx_.push_back(centre + 1 + i);
+            idx_.push_back(centre + 1 + (i + 1) % kSides);
         }
     };
     for (const auto& l : lines) {
@@ -172,22 +431,21 @@ void SdlCanvas::drawLines(const std::vector<LineSegment>& lines, const Affine& m
         const double len = std::hypot(dx, dy);
         if (len > 0) {
             const double nx = -dy / len * r, ny = dx / len * r;
-            const int base = static_cast<int>(verts.size());
-            verts.push_back(vertex(m.apply({l.from.x + nx, l.from.y + ny}), l.colour, alpha));
-            verts.push_back(vertex(m.apply({l.to.x + nx, l.to.y + ny}), l.colour, alpha));
-            verts.push_back(vertex(m.apply({l.to.x - nx, l.to.y - ny}), l.colour, alpha));
-            verts.push_back(vertex(m.apply({l.from.x - nx, l.from.y - ny}), l.colour, alpha));
-            for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+            const int base = static_cast<int>(verts_.size());
+            verts_.push_back(vertex(m.apply({l.from.x + nx, l.from.y + ny}), l.colour, alpha));
+            verts_.push_back(vertex(m.apply({l.to.x + nx, l.to.y + ny}), l.colour, alpha));
+            verts_.push_back(vertex(m.apply({l.to.x - nx, l.to.y - ny}), l.colour, alpha));
+            verts_.push_back(vertex(m.apply({l.from.x - nx, l.from.y - ny}), l.colour, alpha));
+            for (int k : {0, 1, 2, 0, 2, 3}) idx_.push_back(base + k);
         }
         // Round caps; consecutive segments share them, which also rounds the joins.
         disc(l.from, r, l.colour);
         disc(l.to, r, l.colour);
     }
-    if (verts.empty()) return;
+    if (verts_.empty()) return;
     ++cache_->stats().drawCalls;
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_.get(), nullptr, verts.data(), static_cast<int>(verts.size()),
-                       idx.data(), static_cast<int>(idx.size()));
+    recorded(now_.geometry(nullptr, 0, verts_.data(), static_cast<int>(verts_.size()), idx_.data(),
+                           static_cast<int>(idx_.size()), currentClip(), software_));
 }
 
 void SdlCanvas::fillRect(const Rect& local, Colour colour, const Affine& m, double alpha) {
@@ -197,7 +455,7 @@ void SdlCanvas::fillRect(const Rect& local, Colour colour, const Affine& m, doub
                              vertex(m.apply({local.right(), local.bottom()}), colour, alpha),
                              vertex(m.apply({local.x, local.bottom()}), colour, alpha)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_.get(), nullptr, v, 4, idx, 6);
+    recorded(now_.geometry(nullptr, 0, v, 4, idx, 6, currentClip(), software_));
 }
 
 void SdlCanvas::drawImage(const Image& image, const std::weak_ptr<char>& owner,
@@ -210,19 +468,13 @@ void SdlCanvas::drawImage(const Image& image, const std::weak_ptr<char>& owner,
         up.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STATIC, image.width, image.height));
         up.version = version;
+        up.serial = cache_->newSerial();
         if (!up.texture) return;
         SDL_UpdateTexture(up.texture.get(), nullptr, image.rgba.data(), image.width * 4);
         SDL_SetTextureBlendMode(up.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(up.texture.get(), SDL_ScaleModeLinear);
     }
-    drawTexture(up.texture.get(), local, m, alpha);
-}
-
-void SdlCanvas::applyClip() {
-    if (clips_.empty())
-        SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    else
-        SDL_RenderSetClipRect(renderer_.get(), &clips_.back());
+    drawTexture(up.texture.get(), up.serial, image.width, image.height, local, m, alpha);
 }
 
 void SdlCanvas::pushClip(const Rect& s) {
@@ -237,51 +489,22 @@ void SdlCanvas::pushClip(const Rect& s) {
     // SDL treats an empty clip as no clip at all; keep one pixel off-screen instead.
     if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
     clips_.push_back(r);
-    applyClip();
 }
 
 void SdlCanvas::popClip() {
     if (!clips_.empty()) clips_.pop_back();
-    applyClip();
 }
 
-void SdlCanvas::beginLayer() {
-    Layer layer;
-    if (!spareLayers_.empty()) {
-        layer.texture = std::move(spareLayers_.back());
-        spareLayers_.pop_back();
-    } else {
-        layer.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                              SDL_TEXTUREACCESS_TARGET, outW_, outH_));
-        if (layer.texture) SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_BLEND);
-    }
-    layer.previousTarget = SDL_GetRenderTarget(renderer_.get());
-    if (layer.texture) {
-        SDL_SetRenderTarget(renderer_.get(), layer.texture.get());
-        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
-        SDL_RenderSetClipRect(renderer_.get(), nullptr);
-        SDL_RenderClear(renderer_.get());
-        applyClip();
-    }
-    layers_.push_back(std::move(layer));
-}
+void SdlCanvas::beginLayer() { recorded(now_.beginLayer(currentClip())); }
 
 void SdlCanvas::endLayer(const std::vector<Rect>& cells, double alpha) {
-    if (layers_.empty()) return;
-    Layer layer = std::move(layers_.back());
-    layers_.pop_back();
-    SDL_SetRenderTarget(renderer_.get(), layer.previousTarget);
-    applyClip();
-    if (!layer.texture) return;
-    SDL_SetTextureAlphaMod(layer.texture.get(), static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-    for (const Rect& c : cells) {
-        const SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
-                         static_cast<int>(std::ceil(c.right()) - std::floor(c.x)),
-                         static_cast<int>(std::ceil(c.bottom()) - std::floor(c.y))};
-        SDL_RenderCopy(renderer_.get(), layer.texture.get(), &r, &r);
-    }
+    cellRects_.clear();
+    for (const Rect& c : cells)
+        cellRects_.push_back({static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                              static_cast<int>(std::ceil(c.right()) - std::floor(c.x)),
+                              static_cast<int>(std::ceil(c.bottom()) - std::floor(c.y))});
     ++cache_->stats().drawCalls;
-    spareLayers_.push_back(std::move(layer.texture));
+    recorded(now_.endLayer(cellRects_, alphaByte(alpha), currentClip()));
 }
 
 }  // namespace eng

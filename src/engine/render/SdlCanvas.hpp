@@ -6,18 +6,36 @@
 #include <SDL.h>
 
 #include "engine/render/Canvas.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/RasterCache.hpp"
 #include "engine/render/SdlHandles.hpp"
 
 namespace eng {
 
+// How the frames of a composing canvas were drawn.
+struct ComposeStats {
+    std::uint64_t frames = 0;         // frames ended
+    std::uint64_t unchanged = 0;      // ended with nothing to draw (nothing presented)
+    std::uint64_t whole = 0;          // drawn whole (into the composed frame or the output)
+    std::uint64_t straight = 0;       // of those, drawn straight to the window
+    std::uint64_t partial = 0;        // only their changed rectangles drawn
+    std::uint64_t presented = 0;
+    long long pixelsRedrawn = 0;      // output pixels cleared and drawn again, all frames
+};
+
 // The Canvas on an SDL renderer: a window's, or a software renderer drawing into a surface
 // when there is no display (the headless driver, tests, benchmarks).
+//
+// By default every call goes to the renderer at once. A composing canvas instead keeps the
+// frame's calls, compares them with the frame the output holds, and draws only the
+// rectangles whose pixels differ, into a kept copy of the frame (a window's back buffer is
+// undefined after a present) that it then shows whole.
 class SdlCanvas : public Canvas {
 public:
-    // Draws into an offscreen surface of the given pixel size with SDL's software renderer.
-    static std::unique_ptr<SdlCanvas> offscreen(int width, int height);
+    // Draws into an offscreen surface of the given pixel size with SDL's software renderer
+    // (in another pixel format to show exactly what a window of that format would).
+    static std::unique_ptr<SdlCanvas> offscreen(int width, int height, Uint32 format = SDL_PIXELFORMAT_RGBA32);
     // Takes an existing renderer (a window's); the canvas owns it.
     static std::unique_ptr<SdlCanvas> forRenderer(RendererPtr renderer);
     SdlCanvas() = default;
@@ -26,7 +44,25 @@ public:
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
     void beginFrame(Colour background);
-    void endFrame();  // presents a window's renderer
+    // Draws what the frame changed and presents a window's renderer; a composing canvas
+    // whose frame changed nothing presents nothing.
+    void endFrame();
+
+    // Keeps frames and draws only what changed (see the class comment).
+    void setComposing(bool on);
+    [[nodiscard]] bool composing() const { return composing_; }
+    // What the output shows can no longer be trusted (exposed, restored, resized, its
+    // render targets lost): the next frame is drawn whole.
+    void invalidate() { composedValid_ = false; }
+    // The renderer lost every texture (a device reset): they are all made again.
+    void resetDevice();
+    [[nodiscard]] const ComposeStats& composeStats() const { return composeStats_; }
+    // The rectangles the last partial frame drew.
+    [[nodiscard]] const Damage& lastDamage() const { return damage_; }
+    // The kept frame a window's partial frames are drawn into (nullptr until one is needed).
+    [[nodiscard]] SDL_Texture* composedFrame() const { return frame_.get(); }
+    // Outputs larger than this are drawn whole every frame, without a kept copy.
+    static constexpr long long kMaxComposedPixels = 4096LL * 2304;
     // The output in pixels and the stage-to-pixels transform (exact fit: x and y stretch apart).
     [[nodiscard]] int outputWidth() const { return outW_; }
     [[nodiscard]] int outputHeight() const { return outH_; }
@@ -56,8 +92,22 @@ public:
     [[nodiscard]] SDL_Renderer* sdl() const { return renderer_.get(); }
 
 private:
-    void drawTexture(SDL_Texture* tex, const Rect& local, const Affine& toScreen, double alpha);
-    void applyClip();
+    void drawTexture(SDL_Texture* tex, std::uint64_t serial, int texW, int texH, const Rect& local,
+                     const Affine& toScreen, double alpha);
+    [[nodiscard]] const SDL_Rect* currentClip() const { return clips_.empty() ? nullptr : &clips_.back(); }
+    // An op just recorded: drawn at once unless the canvas composes.
+    void recorded(const DrawOp& op);
+    // Draws one op; within `region` only (nullptr: the whole output).
+    void execute(const DrawList& list, const DrawOp& op, const SDL_Rect* region);
+    void setClip(const SDL_Rect* clip);
+    void setTarget(SDL_Texture* target);
+    void clearTo(Colour bg, const SDL_Rect* region);
+    void compose();
+    void drawWhole(SDL_Texture* target);
+    void drawParts();
+    bool ensureComposeTextures();
+    [[nodiscard]] SDL_Texture* frameTarget() const { return surface_ ? nullptr : frame_.get(); }
+    void showFrame();
 
     SurfacePtr surface_;  // only for the offscreen canvas; declared before the renderer
     RendererPtr renderer_;
@@ -65,6 +115,22 @@ private:
     int outW_ = 0, outH_ = 0;
     double pixelScale_ = 1;
     std::vector<SDL_Rect> clips_;
+    bool software_ = false;
+    bool composing_ = false;
+    bool composedValid_ = false;  // the frame target holds before_'s pixels
+    DrawList now_, before_;
+    Damage damage_;
+    ComposeStats composeStats_;
+    Uint32 frameFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    TexturePtr frame_;    // a window's composed frame
+    TexturePtr scratch_;  // where a part with whole-drawn stretched copies is redrawn
+    // The renderer's clip as last set, so unchanged clips are not set again.
+    bool clipKnown_ = false;
+    bool clipOn_ = false;
+    SDL_Rect clipNow_{};
+    std::vector<SDL_Rect> cellRects_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> idx_;
     struct Layer {
         TexturePtr texture;
         SDL_Texture* previousTarget = nullptr;
@@ -74,6 +140,7 @@ private:
     // Uploaded pictures by their owner; owners that are gone are swept at each frame's start.
     struct Upload {
         std::uint64_t version = 0;
+        std::uint64_t serial = 0;
         TexturePtr texture;
     };
     std::map<std::weak_ptr<char>, Upload, std::owner_less<>> images_;
