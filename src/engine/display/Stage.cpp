@@ -1,11 +1,13 @@
 #include "engine/display/Stage.hpp"
 
+#include <utility>
+
 namespace eng {
 
 Stage::~Stage() {
     // Children first: their destructors may still look at the stage's disposals.
     removeChildren();
-    graveyard_.clear();
+    endFrame();
 }
 
 void Stage::dispose(std::unique_ptr<DisplayObject> o) {
@@ -48,8 +50,13 @@ void Stage::endFrame() {
         }
     };
     freedLastFrame_ = 0;
-    for (const auto& o : graveyard_) freedLastFrame_ += Count::of(*o);
-    graveyard_.clear();
+    // An element may dispose of another while it is freed (a screen takes its pop-up with
+    // it): that one goes in the next round, never into the list being cleared.
+    while (!graveyard_.empty()) {
+        auto dead = std::exchange(graveyard_, {});
+        for (const auto& o : dead) freedLastFrame_ += Count::of(*o);
+        dead.clear();
+    }
 }
 
 }  // namespace eng

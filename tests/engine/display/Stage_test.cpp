@@ -102,6 +102,20 @@ TEST(Stage, DisposedElementsLiveUntilTheFrameEnds) {
     EXPECT_EQ(stage.freedLastFrame(), 3u);
     stage.endFrame();
     EXPECT_EQ(stage.freedLastFrame(), 0u);
+
+    // A screen that, as it is freed, disposes of something it put elsewhere frees both.
+    struct TakesItsPopUp : DisplayObject {
+        TakesItsPopUp(Stage& s, DisplayObject& pop) : DisplayObject("screen"), stage(s), popUp(&pop) {}
+        ~TakesItsPopUp() override { stage.removeAndDispose(*popUp); }
+        Stage& stage;
+        DisplayObject* popUp;
+    };
+    auto& pop = stage.addChild(std::make_unique<DisplayObject>("pop"));
+    const auto popLife = pop.lifetime();
+    stage.dispose(std::make_unique<TakesItsPopUp>(stage, pop));
+    stage.endFrame();
+    EXPECT_TRUE(popLife.expired());
+    EXPECT_EQ(stage.freedLastFrame(), 2u);
 }
 
 TEST(Stage, AdvanceTimelinesStepsEveryElementOnceAndSkipsThoseRemovedMeanwhile) {
