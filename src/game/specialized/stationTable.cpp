@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "game/specialized/levels/levelDressup.hpp"
+#include "game/specialized/levels/levelJewelry.hpp"
+#include "game/specialized/levels/levelShoes.hpp"
+#include "game/specialized/levels/levelWatches.hpp"
 #include "game/specialized/levels/stationOutfits.hpp"
 
 namespace game {
@@ -29,16 +32,16 @@ const std::array<StationRow, kStationCount> kTable{{
      .bonusSkippedInTutorial = true, .itemGroup = 0, .levelPrices = {1000, 3500, 4500, 6500, 7900},
      .rewards = &kRewards},
     {.index = 1, .kind = "Shoes", .hallName = "statie_make", .hallPoint = {-38, -330},
-     .launch = {545, kSoundAside}, .shareCode = 2, .makeLevel = nullptr, .showOutfit = &showShoesOutfit,
-     .bonusThreshold = 20, .graded = true, .bonusSkippedInTutorial = true, .itemGroup = 1,
+     .launch = {545, kSoundAside}, .shareCode = 2, .makeLevel = &make<levelShoes>, .showOutfit = &showShoesOutfit,
+     .bonusThreshold = shoes::kBonusThreshold, .graded = true, .bonusSkippedInTutorial = true, .itemGroup = 1,
      .levelPrices = {1000, 3500, 4500, 6500, 7900}, .rewards = &kRewards},
     {.index = 2, .kind = "Watches", .hallName = "statie_mani", .hallPoint = {-468, -550},
-     .launch = {545, kSoundAside}, .shareCode = 3, .makeLevel = nullptr, .showOutfit = &showWatchesOutfit,
-     .bonusThreshold = 10, .graded = false, .bonusSkippedInTutorial = false, .itemGroup = 2,
+     .launch = {545, kSoundAside}, .shareCode = 3, .makeLevel = &make<levelWatches>, .showOutfit = &showWatchesOutfit,
+     .bonusThreshold = watches::kBonusThreshold, .graded = false, .bonusSkippedInTutorial = false, .itemGroup = 2,
      .levelPrices = {1000, 3500, 4500, 6500, 7900}, .rewards = &kRewards},
     {.index = 3, .kind = "Jewelry", .hallName = "statie_pedi", .hallPoint = {647, -70},
-     .launch = {545, kSoundAside}, .shareCode = 4, .makeLevel = nullptr, .showOutfit = &showJewelryOutfit,
-     .bonusThreshold = 15, .graded = false, .bonusSkippedInTutorial = false, .itemGroup = 3,
+     .launch = {545, kSoundAside}, .shareCode = 4, .makeLevel = &make<levelJewelry>, .showOutfit = &showJewelryOutfit,
+     .bonusThreshold = jewelry::kBonusThreshold, .graded = false, .bonusSkippedInTutorial = false, .itemGroup = 3,
      .levelPrices = {2500, 3500, 4500, 6500, 7900}, .rewards = &kRewards},
     {.index = 4, .kind = "Wedding", .hallName = "statie_sol", .hallPoint = {182, 80},
      .launch = {915, std::nullopt}, .shareCode = 5, .makeLevel = nullptr, .showOutfit = &showWeddingOutfit,

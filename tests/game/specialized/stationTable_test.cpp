@@ -24,9 +24,9 @@ TEST(StationTable, RowsHoldWhatTheLobbyAndTheLaunchUsedToKnow) {
     };
     const Expected rows[kStationCount] = {
         {"Dressup", "statie_hair", {372, -555}, 95, std::nullopt, 1, true, 30, true},
-        {"Shoes", "statie_make", {-38, -330}, 545, eng::Point{35, 140}, 2, false, 20, true},
-        {"Watches", "statie_mani", {-468, -550}, 545, eng::Point{35, 140}, 3, false, 10, false},
-        {"Jewelry", "statie_pedi", {647, -70}, 545, eng::Point{35, 140}, 4, false, 15, false},
+        {"Shoes", "statie_make", {-38, -330}, 545, eng::Point{35, 140}, 2, true, 20, true},
+        {"Watches", "statie_mani", {-468, -550}, 545, eng::Point{35, 140}, 3, true, 10, false},
+        {"Jewelry", "statie_pedi", {647, -70}, 545, eng::Point{35, 140}, 4, true, 15, false},
         {"Wedding", "statie_sol", {182, 80}, 915, std::nullopt, 5, false, 20, false},
     };
     ASSERT_EQ(stationTable().size(), static_cast<std::size_t>(kStationCount));

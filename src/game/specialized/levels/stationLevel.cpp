@@ -49,9 +49,13 @@ std::optional<double> noteValue(const nlohmann::json& v) {
 
 std::string noteString(const nlohmann::json& v) {
     if (v.is_string()) return v.get<std::string>();
+    // A whole number note (Shoes' full match) is shown as the number, without a decimal.
+    if (v.is_number_integer()) return std::to_string(v.get<long long>());
     if (auto d = noteValue(v)) return levels::noteText(*d);
     return "";
 }
+
+constexpr eng::Point kSoundHome{995, 88};
 
 }  // namespace
 
@@ -83,6 +87,7 @@ void stationLevel::begin() {
 }
 
 void stationLevel::onDissolvedIn() {
+    dissolvedIn();
     if (!kind_.wishDialog) {
         startPlay();
         return;
@@ -159,14 +164,21 @@ void stationLevel::buildList(int category) {
     _tmpB = category;
     _arrButShop.clear();
     _arrValueItems.clear();
-    const int count = itemCount(category);
-    std::vector<bool> owned(static_cast<std::size_t>(std::max(count, 0)));
-    for (int i = 0; i < count; ++i)
-        owned[static_cast<std::size_t>(i)] =
-            vars_.saveDataObject != nullptr && readItemEntry(*vars_.saveDataObject, stationRow(kind_.station).itemGroup, category, i).owned();
+    const ListEntries list = listEntries(category);
+    const int group = stationRow(kind_.station).itemGroup;
+    auto entryOf = [&](int entry) {
+        return vars_.saveDataObject != nullptr ? readItemEntry(*vars_.saveDataObject, group, category, entry)
+                                               : ItemEntry{ItemEntry::Kind::Video, 0};
+    };
+    std::vector<bool> owned(static_cast<std::size_t>(std::max(list.count, 0)));
+    for (int i = 0; i < list.count; ++i) owned[static_cast<std::size_t>(i)] = entryOf(list.first + i).owned();
+    // The lists hold the items as the level's clips number them.
     const levels::ListOrder order = levels::listOrder(owned);
-    _arrObtinute = order.obtinute;
-    _arrCumparat = order.cumparat;
+    const int shift = list.first - list.stateBase;
+    _arrObtinute.clear();
+    _arrCumparat.clear();
+    for (int i : order.obtinute) _arrObtinute.push_back(i + shift);
+    for (int i : order.cumparat) _arrCumparat.push_back(i + shift);
 
     eng::ScrollPane* pane = scrollPane();
     if (pane == nullptr) {
@@ -180,18 +192,19 @@ void stationLevel::buildList(int category) {
         if (bt == nullptr) break;
         _arrButShop.push_back(bt);
         _arrValueItems.push_back(0);
+        if (kind_.listMarks) hide(bt->childByName("mcV"));
     }
     std::size_t k = 0;
-    auto place = [&](int index, bool isOwned) {
+    auto place = [&](int item, bool isOwned) {
         if (k >= _arrButShop.size()) return;
         eng::Clip* bt = _arrButShop[k];
-        bt->gotoAndStop(index + 1);
+        bt->gotoAndStop(item + 1);
         auto* tag = bt->child<eng::Clip>("mc");
         if (isOwned) {
             if (tag != nullptr) tag->gotoAndStop(2);
             _arrValueItems[k] = 1;
         } else if (tag != nullptr && vars_.saveDataObject != nullptr) {
-            const ItemEntry entry = readItemEntry(*vars_.saveDataObject, stationRow(kind_.station).itemGroup, category, index);
+            const ItemEntry entry = entryOf(item + list.stateBase);
             if (entry.kind == ItemEntry::Kind::Video) {
                 // While no video can be had, the sign shows dimmed: the item cannot be taken now.
                 tag->gotoAndStop(vars_._videoBol ? 4 : 5);
@@ -230,10 +243,23 @@ void stationLevel::onRelease(eng::Event& e) {
     onItem(k);
 }
 
+bool stationLevel::releaseIsTap(const eng::Event& release, bool quickOnly) const {
+    const double now = engine_.clock().nowMs();
+    if (quickOnly) return now - _timpD < levels::kTapMs;
+    return levels::passesTapTest(_timpD, _pointIn.y, now, release.stageY);
+}
+
+bool stationLevel::showsItem(int category, int item) const {
+    const eng::Clip* clip = itemClip(category);
+    return clip != nullptr && clip->visible() && clip->currentFrame() == item + 1;
+}
+
 void stationLevel::onItem(int button) {
     const auto k = static_cast<std::size_t>(button);
     const int item = _arrButShop[k]->currentFrame() - 1;
     if (_arrValueItems[k] == 1) {
+        if (kind_.listMarks)
+            for (std::size_t j = 0; j < _arrButShop.size(); ++j) show(_arrButShop[j]->childByName("mcV"), j == k);
         putOn(item);
     } else if (tutorial().live(TutorialState::Control::LockedItems)) {
         // Locked items cannot be had during the tutorial.
@@ -245,7 +271,7 @@ void stationLevel::putOn(int item) {
     disablePlay();
     _tmpItem = item;
     eng::Clip* clip = itemClip(_tmpB);
-    const bool same = clip != nullptr && clip->visible() && clip->currentFrame() == item + 1;
+    const bool same = showsItem(_tmpB, item);
     if (!same) {
         _mcEffect.takeBack();
         if (auto* effect = dynamic_cast<eng::Clip*>(_mcEffect.get()))
@@ -271,11 +297,13 @@ void stationLevel::openUnlock(int item) {
         enablePlay();
         return;
     }
-    const ItemEntry entry = readItemEntry(*vars_.saveDataObject, stationRow(kind_.station).itemGroup, _tmpB, item);
+    // The pop-ups and the "video" test take the price entry, which a level's item may stand after.
+    const int entryIndex = item + listEntries(_tmpB).stateBase;
+    const ItemEntry entry = readItemEntry(*vars_.saveDataObject, stationRow(kind_.station).itemGroup, _tmpB, entryIndex);
     std::unique_ptr<eng::DisplayObject> pop;
     _bolVideo = entry.kind == ItemEntry::Kind::Video;
-    if (_bolVideo) pop = std::make_unique<buyItemsVideoClass>(engine_, vars_, kind_.station, _tmpB, item + 1);
-    else pop = std::make_unique<buyItemsClass>(engine_, vars_, kind_.station, _tmpB, item + 1);
+    if (_bolVideo) pop = std::make_unique<buyItemsVideoClass>(engine_, vars_, kind_.station, _tmpB, entryIndex + 1);
+    else pop = std::make_unique<buyItemsClass>(engine_, vars_, kind_.station, _tmpB, entryIndex + 1);
     unlockPop_ = pop.get();
     popTokens_.clear();
     popTokens_.push_back(pop->on(kBuyItems, [this](eng::Event&) { closeUnlock(true); }));
@@ -301,6 +329,9 @@ void stationLevel::onDone() {
     disablePlay();
     showDone(false);
     if (auto* pane = scrollPane()) pane->setDragScrolling(false);
+    // Where the launch moved the sound button aside, it goes back to its lobby place.
+    if (stationRow(kind_.station).launch.soundButton && _mcRoot != nullptr)
+        if (auto* sound = _mcRoot->childByName("btSound")) sound->setPosition(kSoundHome.x, kSoundHome.y);
     finishOutfit();
     if (!stationRow(kind_.station).graded) {
         bonusDraw();

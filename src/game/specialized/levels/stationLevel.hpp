@@ -39,6 +39,17 @@ public:
         const char* scroll = "";
         double paneW = 290;
         double paneH = 446;
+        // The list's buttons carry a check mark `mcV`: all hidden when the list is built, the
+        // tapped one shown when its item goes on.
+        bool listMarks = false;
+    };
+
+    // The price entries a category's list shows: `count` entries from `first`. A button shows
+    // state entry - `stateBase` + 1, and its item (state - 1) is what the level's clips show.
+    struct ListEntries {
+        int first = 0;
+        int count = 0;
+        int stateBase = 0;
     };
 
     static constexpr double kDialogMs = 5000;
@@ -65,6 +76,8 @@ protected:
     // The level's own buttons (categories, parts) while play is enabled.
     virtual void armOwnControls(std::vector<eng::ListenerToken>& tokens) = 0;
     [[nodiscard]] virtual int itemCount(int category) const = 0;
+    // By default a list shows every entry of its category, button state = entry + 1.
+    [[nodiscard]] virtual ListEntries listEntries(int category) const { return {0, itemCount(category), 0}; }
     [[nodiscard]] virtual std::string listSymbol(int category) const = 0;
     // The clip that shows the category's item.
     [[nodiscard]] virtual eng::Clip* itemClip(int category) const = 0;
@@ -81,6 +94,10 @@ protected:
     virtual void arrangeFinalView() {}
     // The level's own view of the outfit, hidden before the share pop-up.
     virtual void hideOutfitView() {}
+    // The layout's dissolve-in has ended (before the dialog, or before play without one).
+    virtual void dissolvedIn() {}
+    // Whether the category's clip already shows this item (then it goes on without a sparkle).
+    [[nodiscard]] virtual bool showsItem(int category, int item) const;
 
     // --- the shared flow, for the level's rules ---------------------------------------------
     void enablePlay();
@@ -91,6 +108,9 @@ protected:
     void armItems() { itemsArmed_ = true; }
     void showDone(bool on);
     [[nodiscard]] eng::ScrollPane* scrollPane() const;
+    // A release on one of the level's own buttons after the last press on the layout: the
+    // list's test, or with `quickOnly` a release within 150 ms alone.
+    [[nodiscard]] bool releaseIsTap(const eng::Event& release, bool quickOnly) const;
     [[nodiscard]] TutorialState tutorial() const;
     [[nodiscard]] eng::Clip* layoutClip(std::string_view name) const;
 
