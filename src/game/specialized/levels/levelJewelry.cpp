@@ -200,7 +200,8 @@ void showJewelryOutfit(eng::Clip& pop, const VarClass& vars, int /*client*/) {
     const auto& j = vars._arrElemJewelry;
     for (std::size_t p = 0; p < kParts.size(); ++p) {
         const bool worn = share::at(j[1], p) == 1;
-        share::showPart(mc, kParts[p], worn, worn ? share::at(j[2], 0) + 1 : 0);
+        // Row 2 already holds type + 1, the state the part clips show.
+        share::showPart(mc, kParts[p], worn, worn ? share::at(j[2], 0) : 0);
         if (worn) {
             auto* part = mc != nullptr ? mc->childByName(kParts[p]) : nullptr;
             share::showPart(part, "mc", true, share::at(j[0], p));

@@ -191,7 +191,8 @@ void levelShoes::armOwnControls(std::vector<eng::ListenerToken>& tokens) {
 int levelShoes::itemCount(int /*part*/) const { return kDesigns; }
 
 stationLevel::ListEntries levelShoes::listEntries(int /*part*/) const {
-    return {firstEntry(std::max(panel_.form, 0)), kDesigns, 0};
+    // A part's list is the type's price list: one entry covers a design on all three parts.
+    return {firstEntry(std::max(panel_.form, 0)), kDesigns, 0, std::max(panel_.type, 0)};
 }
 
 std::string levelShoes::listSymbol(int part) const { return shoes::listSymbol(std::max(panel_.type, 0), part); }

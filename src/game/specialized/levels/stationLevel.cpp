@@ -166,8 +166,9 @@ void stationLevel::buildList(int category) {
     _arrValueItems.clear();
     const ListEntries list = listEntries(category);
     const int group = stationRow(kind_.station).itemGroup;
+    const int prices = list.prices >= 0 ? list.prices : category;
     auto entryOf = [&](int entry) {
-        return vars_.saveDataObject != nullptr ? readItemEntry(*vars_.saveDataObject, group, category, entry)
+        return vars_.saveDataObject != nullptr ? readItemEntry(*vars_.saveDataObject, group, prices, entry)
                                                : ItemEntry{ItemEntry::Kind::Video, 0};
     };
     std::vector<bool> owned(static_cast<std::size_t>(std::max(list.count, 0)));
@@ -298,12 +299,14 @@ void stationLevel::openUnlock(int item) {
         return;
     }
     // The pop-ups and the "video" test take the price entry, which a level's item may stand after.
-    const int entryIndex = item + listEntries(_tmpB).stateBase;
-    const ItemEntry entry = readItemEntry(*vars_.saveDataObject, stationRow(kind_.station).itemGroup, _tmpB, entryIndex);
+    const ListEntries list = listEntries(_tmpB);
+    const int entryIndex = item + list.stateBase;
+    const int prices = list.prices >= 0 ? list.prices : _tmpB;
+    const ItemEntry entry = readItemEntry(*vars_.saveDataObject, stationRow(kind_.station).itemGroup, prices, entryIndex);
     std::unique_ptr<eng::DisplayObject> pop;
     _bolVideo = entry.kind == ItemEntry::Kind::Video;
-    if (_bolVideo) pop = std::make_unique<buyItemsVideoClass>(engine_, vars_, kind_.station, _tmpB, entryIndex + 1);
-    else pop = std::make_unique<buyItemsClass>(engine_, vars_, kind_.station, _tmpB, entryIndex + 1);
+    if (_bolVideo) pop = std::make_unique<buyItemsVideoClass>(engine_, vars_, kind_.station, prices, entryIndex + 1);
+    else pop = std::make_unique<buyItemsClass>(engine_, vars_, kind_.station, prices, entryIndex + 1);
     unlockPop_ = pop.get();
     popTokens_.clear();
     popTokens_.push_back(pop->on(kBuyItems, [this](eng::Event&) { closeUnlock(true); }));

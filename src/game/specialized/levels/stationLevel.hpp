@@ -44,12 +44,14 @@ public:
         bool listMarks = false;
     };
 
-    // The price entries a category's list shows: `count` entries from `first`. A button shows
-    // state entry - `stateBase` + 1, and its item (state - 1) is what the level's clips show.
+    // The price entries a category's list shows: `count` entries from `first` of the price
+    // list `prices` (-1: the category's own). A button shows state entry - `stateBase` + 1, and
+    // its item (state - 1) is what the level's clips show.
     struct ListEntries {
         int first = 0;
         int count = 0;
         int stateBase = 0;
+        int prices = -1;
     };
 
     static constexpr double kDialogMs = 5000;
