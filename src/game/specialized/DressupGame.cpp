@@ -47,6 +47,8 @@ DressupGame::DressupGame(eng::Engine& engine, VarClass& vars)
 }
 
 DressupGame::~DressupGame() {
+    // The add-ons first, while the lobby they plug into is whole.
+    addOns_.clear();
     // A wait screen this lobby put up over the root goes with it.
     if (rootAlive() && waitFer_ != nullptr) engine_.stage().removeAndDispose(*waitFer_);
 }
@@ -71,6 +73,7 @@ void DressupGame::build(eng::Clip* root) {
     built_ = true;
     eng::Record& rec = *vars_.saveDataObject;
     const bool returning = vars_._finLevel;
+    for (auto& addOn : makeLobbyAddOns(LobbyContext{engine_, vars_, *root_})) addOns_.plugIn(std::move(addOn));
 
     // Back from a station level.
     if (returning) returnFromLevel();
@@ -181,7 +184,8 @@ void DressupGame::showStations(const eng::Record& rec) {
         vars_._arrStatiiLobby.push_back(st);
         if (st == nullptr) continue;
         const auto at = static_cast<std::size_t>(i);
-        // The construction state of a station being built comes with construction.
+        // The construction state of a station being built is shown by constructions
+        // (startConstructions).
         if (at >= block.size() || block[at] == 0) hide(st->childByName("mcBaraUpgrade"));
         st->gotoAndStop((at < levels.size() ? std::clamp(levels[at], 0, 5) : 0) + 1);
         st->setTouchEnabled(false);
@@ -213,13 +217,15 @@ void DressupGame::showSlots(const eng::Record& rec) {
 }
 
 void DressupGame::enterFromCover(eng::Record& rec) {
-    // A running construction's countdown starts here once construction exists.
-    // The shop's controller fills in the price tables; until the shop exists, directly.
+    startConstructions();
+    // The price tables are the record's; the shop reads them once it is plugged in.
     fillPriceTables(rec);
     if (readLifes(rec) < kMaxLifes) restoreLifeTimer(engine_, vars_, *root_);
-    // The tutorial itself is started by its own controller; until then its first
-    // customer is scheduled like any other (quickly, as the tutorial wants).
-    if (!tutorial().startsHere()) {
+    // The tutorial's guidance is an add-on's; its first customer is scheduled like any other
+    // (quickly, as the tutorial wants).
+    if (tutorial().startsHere()) {
+        loadTutorial();
+    } else {
         tutorial().abandon();
         if (readInt(rec, "nrTask") <= 0) {
             hide(hallClip("bulaTask"));
@@ -238,20 +244,24 @@ void DressupGame::enableLobby() {
     viewTokens_.push_back(
         view_->on(eng::events::ReleaseOutside, [this](eng::Event&) { onViewRelease(); }));
     if (tutorial().live(TutorialState::Control::Hud)) enableControls();
+    addOns_.enable(hud());
 }
 
+LobbyHud DressupGame::hud() const { return {rootClip("btShop"), rootClip("btGames"), rootClip("btTask")}; }
+
 void DressupGame::enableControls() {
-    // A press on btShop and btGames opens the shop and the minigame menu; both belong to their
-    // own controllers, so for now the buttons only look and sound like buttons.
-    for (const char* name : {"btShop", "btGames"}) {
-        eng::Clip* bt = rootClip(name);
-        if (bt == nullptr) continue;
-        hudButtons_.emplace_back(*bt, [this] { soundButton(); }, true, true, this);
-    }
+    // The shop and the minigame menu are add-ons; the buttons sound here whether or not one
+    // takes the press.
+    if (eng::Clip* bt = rootClip("btShop"))
+        hudButtons_.emplace_back(*bt, [this] { soundButton(); goShop(); }, true, true, this);
+    if (eng::Clip* bt = rootClip("btGames"))
+        hudButtons_.emplace_back(*bt, [this] { soundButton(); openGames(); }, true, true, this);
     if (auto* task = rootClip("btTask"); task != nullptr && nrTask() > 0) {
         task->buttonMode = true;
-        // The task bar opens from here once tasks exist.
-        controlTokens_.push_back(task->on(eng::events::MouseUp, [this](eng::Event&) { soundButton(); }));
+        controlTokens_.push_back(task->on(eng::events::MouseUp, [this](eng::Event&) {
+            soundButton();
+            loadTaskBar();
+        }));
         startPulse();
     }
     for (int i = 0; i < kStations; ++i) {
@@ -272,6 +282,7 @@ void DressupGame::disableLobby() {
     vieti_.reset();
     hudButtons_.clear();
     stopPulse();
+    addOns_.disable();
 }
 
 void DressupGame::startPulse() {

@@ -19,6 +19,7 @@
 #include "game/reusables/ButtonClass.hpp"
 #include "game/reusables/TutorialState.hpp"
 #include "game/reusables/playSoundB.hpp"
+#include "game/specialized/LobbyAddOn.hpp"
 #include "game/specialized/stationTable.hpp"
 
 namespace eng {
@@ -48,6 +49,8 @@ public:
     void disableLobby();
     // Schedules the next arrival, replacing one still pending.
     void goClient();
+    // Adds a controller to the ones this lobby was built with (see LobbyAddOn).
+    void plugIn(std::unique_ptr<LobbyAddOn> addOn) { addOns_.plugIn(std::move(addOn)); }
 
     // What tests and the driver may look at.
     [[nodiscard]] bool built() const { return built_; }
@@ -62,6 +65,7 @@ public:
     [[nodiscard]] int bani() const { return _bani; }
     [[nodiscard]] bool waitingForInterstitial() const { return interClose_.active(); }
     [[nodiscard]] bool barFilling() const { return barFill_.active(); }
+    [[nodiscard]] const LobbyAddOns& addOns() const { return addOns_; }
 
 private:
     // --- set-up (DressupGame.cpp) ---------------------------------------------------------
@@ -78,6 +82,17 @@ private:
     void startPulse();
     void stopPulse();
     void openMoreGames();
+    [[nodiscard]] LobbyHud hud() const;
+
+    // --- steps the add-ons take (see LobbyAddOn) -------------------------------------------
+    void goShop() { addOns_.take(LobbyStep::GoShop); }
+    void cumparaStatie(int station) { addOns_.take(LobbyStep::CumparaStatie, station); }
+    void closeShop() { addOns_.take(LobbyStep::CloseShop); }
+    void loadTutorial() { addOns_.take(LobbyStep::LoadTutorial); }
+    void loadTaskBar() { addOns_.take(LobbyStep::LoadTaskBar); }
+    void adaugaTaskuri() { addOns_.take(LobbyStep::AdaugaTaskuri); }
+    void openGames() { addOns_.take(LobbyStep::OpenGames); }
+    void startConstructions() { addOns_.take(LobbyStep::StartConstructions); }
     // Whatever the lobby does differently during the tutorial, it asks this.
     [[nodiscard]] TutorialState tutorial() const;
     [[nodiscard]] int nrTask() const;
@@ -228,6 +243,8 @@ private:
     eng::WeakRef<eng::Clip> popChoose_;
     eng::WeakRef<lifeClass> popLife_;
     eng::WeakRef<animClienti> anim_;
+    // Last, so the add-ons go first, while everything they were given is still there.
+    LobbyAddOns addOns_;
 };
 
 }  // namespace game

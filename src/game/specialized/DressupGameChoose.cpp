@@ -114,9 +114,10 @@ void DressupGame::chooseStation(int station) {
         sendCustomer(station);
         return;
     }
-    // A locked station opens the shop on its page once the shop exists; until then the pop-up
-    // simply goes on responding, never frozen.
+    // A locked station opens the shop on its page; with no shop the pop-up simply goes on
+    // responding, never frozen.
     vars_._statie = station;
+    cumparaStatie(station);
 }
 
 void DressupGame::sendCustomer(int station) {
@@ -142,7 +143,7 @@ void DressupGame::sendCustomer(int station) {
         go_->setAlpha(1);
         go_->setVisible(true);
     }
-    // An open shop closes here once the shop exists.
+    closeShop();
     if (station <= 1)
         if (auto* peste = hallClip("pesteMore")) peste->setVisible(true);
     stopViewDrag();

@@ -40,7 +40,7 @@ void DressupGame::launchStation(int station, int look) {
 }
 
 void DressupGame::leaveLobby() {
-    // Construction animations belong to the stations being built; none runs in this hall.
+    // The add-ons (construction animations among them) go with this controller.
     if (hallAlive()) engine_.stage().removeAndDispose(*view_);
     // This controller's hall is gone; the next lobby is a new controller. It is freed at the end
     // of the frame, so the level below is still built from it.

@@ -32,7 +32,8 @@ void DressupGame::onPlaceRelease(int station) {
         return;
     }
     vars_._statie = station;
-    // A station that is not being built opens the shop on its page, once the shop exists.
+    // The shop on that station's page (a station being built answers through constructions).
+    cumparaStatie(station);
 }
 
 void DressupGame::onMoreRelease() {

@@ -132,6 +132,7 @@ void DressupGame::payReward() {
     _bani = coins;
     _valXP = xp;
     if (spendsHeart && rootAlive()) spendLife(engine_, vars_, *root_);
+    addOns_.afterReward({s, coins, xp});
     reiaGame();
     if (tutorial().hallCarriesOn() && hallAlive()) seatNewCustomers();
 }
@@ -166,7 +167,7 @@ void DressupGame::reiaGame() {
     if (tutorial().takesTaskStep()) {
         tutorial().advance();
         animXPPuncte();
-        // The tutorial's next step is taken by its own controller.
+        loadTutorial();
         return;
     }
     const bool taskOn = readBool(rec, "taskBol");
@@ -180,12 +181,11 @@ void DressupGame::reiaGame() {
     verifyCompletTask();
 }
 
-void DressupGame::setTask() {
-    // The current task is shown by the task bar's controller once tasks exist.
-}
+void DressupGame::setTask() { addOns_.take(LobbyStep::SetTask); }
 
 void DressupGame::verifyCompletTask() {
-    // Until tasks can be completed, the check always finds the task still open.
+    // The task list marks a completed task; the XP display follows either way.
+    addOns_.take(LobbyStep::VerifyCompletTask);
     if (_valXP > 0) animXPPuncte();
     else reenableAfterXp();
 }
@@ -257,7 +257,8 @@ void DressupGame::verifFrameBar() {
 
 void DressupGame::reenableAfterXp() {
     enableLobby();
-    // The decoration slots and the shop panel's slide come with their own controllers.
+    // The decoration slots and the shop panel's slide are add-ons'.
+    addOns_.afterReturn();
 }
 
 void DressupGame::levelUP() {
@@ -324,7 +325,7 @@ void DressupGame::finalAnimLevelUp() {
     if (level == kRatingLevel && vars_.rateAppVar != nullptr) vars_.rateAppVar->showRatingDialog();
     soundActiune("click_task");
     setTask();
-    // Generated tasks above level 10 come with the task list's controller.
+    adaugaTaskuri();
     reenableAfterXp();
     if (nrTask() > 0 && tutorial().live(TutorialState::Control::Tasks)) startPulse();
     if (level == kPromoLevel) openPromo();

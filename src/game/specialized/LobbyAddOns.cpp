@@ -1,0 +1,48 @@
+#include "game/specialized/LobbyAddOn.hpp"
+
+namespace game {
+
+void LobbyAddOns::plugIn(std::unique_ptr<LobbyAddOn> addOn) {
+    if (addOn == nullptr) return;
+    LobbyAddOn& added = *all_.emplace_back(std::move(addOn));
+    if (hud_ != nullptr) added.enable(*hud_);
+}
+
+void LobbyAddOns::enable(const LobbyHud& hud) {
+    if (hud_ != nullptr) return;
+    hud_ = std::make_unique<LobbyHud>(hud);
+    // By index: an add-on may plug another in while it is told.
+    for (std::size_t i = 0; i < all_.size(); ++i) all_[i]->enable(*hud_);
+}
+
+void LobbyAddOns::disable() {
+    if (hud_ == nullptr) return;
+    hud_.reset();
+    for (std::size_t i = 0; i < all_.size(); ++i) all_[i]->disable();
+}
+
+void LobbyAddOns::afterReward(const LobbyReward& reward) {
+    for (std::size_t i = 0; i < all_.size(); ++i) all_[i]->afterReward(reward);
+}
+
+void LobbyAddOns::afterReturn() {
+    for (std::size_t i = 0; i < all_.size(); ++i) all_[i]->afterReturn();
+}
+
+bool LobbyAddOns::take(LobbyStep step, int station) {
+    for (std::size_t i = 0; i < all_.size(); ++i)
+        if (all_[i]->take(step, station)) return true;
+    return false;
+}
+
+void LobbyAddOns::clear() {
+    hud_.reset();
+    while (!all_.empty()) all_.pop_back();
+}
+
+std::vector<std::unique_ptr<LobbyAddOn>> makeLobbyAddOns(const LobbyContext& /*context*/) {
+    // None is built yet: each stand-in in the lobby is a step no add-on takes.
+    return {};
+}
+
+}  // namespace game
