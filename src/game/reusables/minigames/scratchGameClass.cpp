@@ -135,6 +135,8 @@ void scratchGameClass::endScratching() {
     scratchInput_.clear();
     follow_.reset();
     buttons_.clear();
+    for (const char* name : {"btX", "btPlay"})
+        if (auto* bt = part(name)) bt->buttonMode = false;
     showPointer(true);
     if (auto* coin = part("mcBan")) coin->setX(kCoinAway);
 }
