@@ -77,9 +77,17 @@ void StartDressupGame::onPlay() {
     vars_._idLog = "GuestDressup";
     vars_._nameLog = "GuestDressup";
     vars_.saveDataObject = &engine_.store().open(*vars_._idLog);
-    if (auto* cover = childByName("mcCover")) engine_.stage().removeAndDispose(*cover);
-    gotoAndStop(2);
-    addChild(std::make_unique<DressupGame>(engine_, vars_));
+    // The hall is complete once Play's tap has been handled.
+    ScreenChange change;
+    change.owner = lifetime();
+    change.tearDown = [this] {
+        if (auto* cover = childByName("mcCover")) engine_.stage().removeAndDispose(*cover);
+    };
+    change.build = [this] {
+        gotoAndStop(2);
+        addChild(std::make_unique<DressupGame>(engine_, vars_));
+    };
+    vars_.screens.request(engine_, std::move(change));
 }
 
 }  // namespace game
