@@ -119,6 +119,7 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
         return Point{px * Stage::kWidth / std::max(1, w), py * Stage::kHeight / std::max(1, h)};
     };
     auto sendAccel = [&](double ax, double ay, double az) {
+        if (!plausibleAcceleration(ax, ay, az)) return;
         Event e(events::Accelerometer, false);
         e.accelX = ax;
         e.accelY = ay;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <string>
 
 namespace eng {
@@ -26,6 +27,15 @@ struct Event {
 private:
     bool stopped = false;
 };
+
+// A reading a real accelerometer can give, in g: numbers, each within 4 g. Anything else
+// (a broken sensor, a hostile script) is dropped before the game sees it.
+[[nodiscard]] inline bool plausibleAcceleration(double x, double y, double z) {
+    constexpr double kMaxG = 4;
+    for (const double v : {x, y, z})
+        if (!std::isfinite(v) || std::abs(v) > kMaxG) return false;
+    return true;
+}
 
 // Names the engine itself sends. Game notifications are plain strings of their own.
 namespace events {

@@ -1,10 +1,17 @@
 #include "engine/event/PointerRouter.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/display/DisplayObject.hpp"
 
 namespace eng {
+
+namespace {
+
+bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+}  // namespace
 
 DisplayObject* PointerRouter::targetAt(Point p) {
     DisplayObject* t = root_.touchTargetAt(p);
@@ -25,6 +32,7 @@ Point PointerRouter::position(int id) const {
 }
 
 void PointerRouter::press(int id, Point p) {
+    if (!finite(p) || id < 0 || down_.contains(id) || down_.size() >= kMaxTouches) return;
     positions_[id] = p;
     lastPressed_ = id;
     DisplayObject* t = targetAt(p);
@@ -38,6 +46,7 @@ void PointerRouter::press(int id, Point p) {
 }
 
 void PointerRouter::move(int id, Point p) {
+    if (!finite(p) || (id != 0 && !down_.contains(id))) return;
     positions_[id] = p;
     updateDrag(id, p);
     if (id == 0) updateHover(p);
@@ -49,14 +58,12 @@ void PointerRouter::move(int id, Point p) {
 }
 
 void PointerRouter::release(int id, Point p) {
+    const auto it = down_.find(id);
+    if (!finite(p) || it == down_.end()) return;
     positions_[id] = p;
     updateDrag(id, p);
-    const auto it = down_.find(id);
-    std::optional<Down> pressed;
-    if (it != down_.end()) {
-        pressed = it->second;
-        down_.erase(it);
-    }
+    std::optional<Down> pressed = it->second;
+    down_.erase(it);
     DisplayObject* t = targetAt(p);
     std::weak_ptr<char> tLife = t->lifetime();
     if (id == 0) send(t, events::MouseUp, id, p);

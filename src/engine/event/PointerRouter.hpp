@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,7 +18,13 @@ class PointerRouter {
 public:
     explicit PointerRouter(DisplayObject& root) : root_(root) {}
 
-    // id 0 is the mouse (and the first finger, which also acts as the mouse).
+    // Fingers beyond this many at once are not followed, as on a phone.
+    static constexpr std::size_t kMaxTouches = 5;
+
+    // id 0 is the mouse (and the first finger, which also acts as the mouse). Input no device
+    // sends in order is dropped rather than half-handled: a point that is not a number, a
+    // second press of a pointer already down, a press past kMaxTouches, a release of a pointer
+    // not down, and a move of one (but the mouse's, which hovers).
     void press(int id, Point stagePoint);
     void move(int id, Point stagePoint);
     void release(int id, Point stagePoint);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,33 @@ TEST(PointerRouter, TouchMoveOnlyWhileThatPointerIsDown) {
     s.router.release(2, {60, 60});
     s.router.move(2, {70, 70});
     EXPECT_EQ(moves, 1);
+}
+
+TEST(PointerRouter, InputOutOfOrderIsDroppedWhole) {
+    Scene s;
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    s.router.release(0, {50, 50});   // an up with no press
+    s.router.release(3, {50, 50});
+    s.router.move(3, {50, 50});      // a finger's move with no press
+    s.router.press(1, {nan, 50});
+    s.router.press(2, {50, inf});
+    EXPECT_EQ(s.take(), std::vector<std::string>{});
+    EXPECT_FALSE(s.router.isDown(1));
+
+    // Five fingers are followed; a sixth, and a second press of one already down, are not.
+    for (int id = 1; id <= 5; ++id) s.router.press(id, {250, 50});
+    s.router.press(6, {50, 50});
+    s.router.press(1, {50, 50});
+    s.router.move(1, {nan, nan});
+    s.router.release(1, {nan, 0});
+    EXPECT_TRUE(s.router.isDown(1));
+    EXPECT_FALSE(s.router.isDown(6));
+    EXPECT_EQ(s.router.position(1), (Point{250, 50}));
+    EXPECT_EQ(s.take().size(), 5u);  // the five touch begins on the right
+    for (int id = 1; id <= 5; ++id) s.router.release(id, {250, 50});
+    s.router.press(6, {50, 50});     // room again
+    EXPECT_TRUE(s.router.isDown(6));
 }
 
 TEST(PointerRouter, PressedElementDestroyedByItsOwnListenerIsNoCrash) {

@@ -513,6 +513,46 @@ std::string_view beforeStartName(const CommandBody& body) {
     return "clock set";
 }
 
+// The clocks as the script moves them, line by line.
+class ClockTrack {
+public:
+    // Why the command would take a clock past its range, or nothing.
+    std::optional<std::string> apply(const CommandBody& body) {
+        if (const auto* c = std::get_if<ClockSet>(&body)) {
+            real_ = c->ms;
+            return std::nullopt;
+        }
+        if (const auto* j = std::get_if<ClockJump>(&body)) return add(real_, j->ms, "the real-time clock");
+        std::int64_t ms = 0;
+        if (const auto* w = std::get_if<Wait>(&body)) {
+            ms = w->ms;
+        } else if (const auto* f = std::get_if<WaitFor>(&body)) {
+            ms = f->ms;
+        } else if (const auto* d = std::get_if<Drag>(&body)) {
+            ms = d->ms;
+        } else if (const auto* n = std::get_if<Frames>(&body)) {
+            // A frame is under 19 ms.
+            if (__builtin_mul_overflow(n->count, std::int64_t{19}, &ms)) return past("the game clock");
+        } else {
+            return std::nullopt;
+        }
+        if (auto why = add(game_, ms, "the game clock")) return why;
+        return add(real_, ms, "the real-time clock");
+    }
+
+private:
+    static std::optional<std::string> add(std::int64_t& clock, std::int64_t ms, std::string_view which) {
+        if (__builtin_add_overflow(clock, ms, &clock)) return past(which);
+        return std::nullopt;
+    }
+    static std::string past(std::string_view which) {
+        return cat("takes ", which, " past its range (64-bit milliseconds)");
+    }
+
+    std::int64_t real_ = kDefaultRealTimeMs;
+    std::int64_t game_ = 0;
+};
+
 } // namespace
 
 std::string ParseError::format() const {
@@ -526,6 +566,7 @@ ParseResult parseScript(std::string_view text, const std::string& fileName) {
 
     ParseResult result;
     bool started = false;  // any command other than the before-start ones has been seen
+    ClockTrack clocks;
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -549,6 +590,7 @@ ParseResult parseScript(std::string_view text, const std::string& fileName) {
         if (command.beforeStart() && started)
             return fail(std::string(beforeStartName(command.body)) +
                         " must come before start and every other command");
+        if (auto why = clocks.apply(command.body)) return fail(cat("this line ", *why));
         started = started || !command.beforeStart();
         result.commands.push_back(std::move(command));
     }

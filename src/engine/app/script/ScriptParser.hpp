@@ -19,7 +19,10 @@
 // MS / N not negative (except `clock jump` and `clock set`), draws of `rng` in [0, 1),
 // ordering operators only against numbers, a screenshot ending in .png, and the place of
 // `set record`, `seed` and `clock set`: they must come before `start` and before every
-// other command, as the first other command starts the game.
+// other command, as the first other command starts the game. A number past its field, or
+// one that would take the game or the real-time clock past 64 bits (`clock jump`, `wait`, ...,
+// summed from `clock set` down), is a malformed line.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +32,9 @@
 #include "engine/app/script/Command.hpp"
 
 namespace eng::script {
+
+// The real-time clock of a run whose script has no `clock set`: 2026-01-01 00:00 UTC.
+inline constexpr std::int64_t kDefaultRealTimeMs = 1'767'225'600'000;
 
 struct ParseError {
     std::string file;

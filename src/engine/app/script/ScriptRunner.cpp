@@ -229,11 +229,8 @@ private:
     }
 
     // --- input ---------------------------------------------------------------------------
-    int touchPointer(int scriptId, bool down) {
-        auto it = touchIds_.find(scriptId);
-        if (it != touchIds_.end()) return it->second;
-        if (!down) return -1;
-        // The first finger on the glass is the primary pointer, as on a phone.
+    // The lowest pointer id no script finger holds.
+    int freePointer() const {
         int id = 0;
         for (bool taken = true; taken; ++id) {
             taken = false;
@@ -241,6 +238,15 @@ private:
                 if (v == id) taken = true;
             if (!taken) break;
         }
+        return id;
+    }
+
+    int touchPointer(int scriptId, bool down) {
+        auto it = touchIds_.find(scriptId);
+        if (it != touchIds_.end()) return it->second;
+        if (!down) return -1;
+        // The first finger on the glass is the primary pointer, as on a phone.
+        const int id = freePointer();
         touchIds_[scriptId] = id;
         return id;
     }
@@ -313,8 +319,17 @@ private:
     }
 
     void on(const Touch& c) {
-        const int id = touchPointer(c.id, c.phase == TouchPhase::Down);
-        if (id < 0) throw Failure{"expected touch " + std::to_string(c.id) + " to be down, found it up"};
+        int id = touchPointer(c.id, c.phase == TouchPhase::Down);
+        if (id < 0) {
+            // A move or up of a finger that is not down goes to the input as it stands, on a
+            // pointer no finger holds, as a broken touch screen would send it; the input
+            // layer is what must ignore it.
+            id = freePointer();
+            while (engine().pointer().isDown(id)) ++id;  // nor a `press` holds
+            if (c.phase == TouchPhase::Move) engine().pointer().move(id, c.at);
+            else engine().pointer().release(id, c.at);
+            return;
+        }
         switch (c.phase) {
             case TouchPhase::Down: engine().pointer().press(id, c.at); break;
             case TouchPhase::Move: engine().pointer().move(id, c.at); break;
@@ -344,6 +359,7 @@ private:
     }
 
     void on(const Accel& c) {
+        if (!plausibleAcceleration(c.x, c.y, c.z)) return;
         Event e(events::Accelerometer, false);
         e.accelX = c.x;
         e.accelY = c.y;
@@ -473,7 +489,7 @@ private:
     const RootFactory& rootFactory_;
     std::filesystem::path assetDir_, soundRoot_, dataDir_, scriptDir_;
     std::uint64_t seed_;
-    std::int64_t realTimeMs_ = 1'767'225'600'000;  // 2026-01-01 00:00 UTC unless the script sets it
+    std::int64_t realTimeMs_ = kDefaultRealTimeMs;  // unless the script sets it
     std::vector<double> pendingDraws_;
     std::vector<NetRule> netRules_;
     std::unique_ptr<Engine> engine_;

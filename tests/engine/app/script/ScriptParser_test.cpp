@@ -210,6 +210,14 @@ TEST(ScriptParserErrors, NameTheLineAndTheFault) {
         {"start\nseed 3", 2, "seed must come before start"},
         {"seed 1\nwait 10\nset record A k 1", 3, "set record must come before start"},
         {"tap a\nclock set 5", 2, "clock set must come before start"},
+        // Numbers past their field or past what a clock can hold.
+        {"wait 9223372036854775808", 1, "whole number"},
+        {"touch 2147483648 down 1 2", 1, "whole number"},
+        {"clock set 9223372036854775807\nwait 1", 2, "past its range"},
+        {"clock jump 9223372036854775000", 1, "real-time clock past its range"},
+        {"clock set -9223372036854775807\nclock jump -10", 2, "past its range"},
+        {"clock set 0\nwait 5000000000000000000\nwait 5000000000000000000", 3, "game clock past its range"},
+        {"frames 9223372036854775000", 1, "past its range"},
     };
     for (const Bad& c : cases) {
         const ParseResult r = parseScript(c.script, "dir/t.script");
