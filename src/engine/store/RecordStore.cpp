@@ -1,6 +1,6 @@
 #include "engine/store/RecordStore.hpp"
 
-#include "engine/store/PosixFileSystem.hpp"
+#include "engine/store/CrashPoint.hpp"
 
 #include <exception>
 #include <iostream>
@@ -26,7 +26,7 @@ std::string printable(std::string_view text) {
 
 RecordStore::RecordStore(std::filesystem::path dataDir, std::unique_ptr<FileSystem> fs)
     : dataDir_(std::move(dataDir)),
-      fs_(fs ? std::move(fs) : std::make_unique<PosixFileSystem>()),
+      fs_(fs ? std::move(fs) : diskFromEnvironment()),
       writer_(*fs_) {}
 
 RecordStore::~RecordStore() { flush(); }
