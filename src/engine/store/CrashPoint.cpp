@@ -100,7 +100,10 @@ private:
     void change(std::string_view op, const std::filesystem::path& file) {
         if (plan_.step && *plan_.step == steps_) killSelf();
         ++steps_;
-        trace(std::string("+") + std::string(op) + " " + file.string() + "\n");
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + string.
+        std::string line;
+        line.append("+").append(op).append(" ").append(file.string()).append("\n");
+        trace(line);
     }
     bool done(bool ok) {
         trace(ok ? "-ok\n" : "-failed\n");
