@@ -1,8 +1,8 @@
 # Runs one driver script through a headless binary in a fresh data folder.
 # A script may state the exit code it expects on its first line: "# expect-exit: 2".
-# -DBIN=... -DSCRIPT=... -DWORK=...
+# -DBIN=... -DSCRIPT=... -DWORK=... [-DEXTRA=more flags for the binary]
 get_filename_component(name ${SCRIPT} NAME_WE)
-set(data ${WORK}/${name}-data)
+set(data ${WORK}/${name}${SUFFIX}-data)
 file(REMOVE_RECURSE ${data})
 file(MAKE_DIRECTORY ${data})
 file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
@@ -12,7 +12,8 @@ if(first MATCHES "^# expect-exit: ([0-9]+)")
 endif()
 set(expected_text "")
 file(STRINGS ${SCRIPT} wants REGEX "^# expect-stderr: ")
-execute_process(COMMAND ${BIN} --headless --script ${SCRIPT} --data-dir ${data}
+separate_arguments(extra UNIX_COMMAND "${EXTRA}")
+execute_process(COMMAND ${BIN} --headless --script ${SCRIPT} --data-dir ${data} ${extra}
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL expected)

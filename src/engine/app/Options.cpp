@@ -8,7 +8,7 @@ namespace eng {
 std::string usageText(const std::string& program) {
     return "usage: " + program +
            " [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR]\n"
-           "       [--headless --script FILE] [--seed N]\n"
+           "       [--headless --script FILE [--check-frames]] [--seed N]\n"
            "  --help          show this text\n"
            "  --version       show the version\n"
            "  --windowed      play in a window\n"
@@ -16,6 +16,8 @@ std::string usageText(const std::string& program) {
            "  --data-dir DIR  keep the saved records in DIR\n"
            "  --headless      run without a window or sound device, on a virtual clock\n"
            "  --script FILE   drive the game with a test script (needs --headless)\n"
+           "  --check-frames  draw every frame as a window does, only what changed, and check\n"
+           "                  it against a whole redraw (with --script)\n"
            "  --seed N        seed the game's random draws\n";
 }
 
@@ -46,6 +48,8 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const auto v = value(arg);
             if (!v || v->empty()) return OptionsError{"--script needs a file"};
             o.script = std::filesystem::path(*v);
+        } else if (arg == "--check-frames") {
+            o.checkFrames = true;
         } else if (arg == "--seed") {
             const auto v = value(arg);
             if (!v) return OptionsError{"--seed needs a number"};
@@ -59,6 +63,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
         }
     }
     if (o.script && !o.headless) return OptionsError{"--script needs --headless"};
+    if (o.checkFrames && !o.script) return OptionsError{"--check-frames needs --script"};
     return o;
 }
 

@@ -15,6 +15,8 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> script;
     std::optional<std::uint64_t> seed;
+    // Headless: every frame drawn as a window draws it, checked against whole redraws.
+    bool checkFrames = false;
 };
 
 struct OptionsError {

@@ -294,6 +294,22 @@ void SdlCanvas::drawParts() {
     }
 }
 
+Image SdlCanvas::redrawnWhole() {
+    Image img;
+    TexturePtr target(SDL_CreateTexture(renderer_.get(), frameFormat_, SDL_TEXTUREACCESS_TARGET, outW_, outH_));
+    if (!target) return img;
+    setTarget(target.get());
+    clearTo(before_.background(), nullptr);
+    for (const DrawOp& op : before_.ops()) execute(before_, op, nullptr);
+    layers_.clear();
+    img.width = outW_;
+    img.height = outH_;
+    img.rgba.resize(static_cast<std::size_t>(outW_) * outH_ * 4);
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), outW_ * 4);
+    setTarget(nullptr);
+    return img;
+}
+
 void SdlCanvas::showFrame() {
     if (surface_) return;
     if (frame_ && composedValid_) {

@@ -59,6 +59,9 @@ public:
     [[nodiscard]] const ComposeStats& composeStats() const { return composeStats_; }
     // The rectangles the last partial frame drew.
     [[nodiscard]] const Damage& lastDamage() const { return damage_; }
+    // The last frame drawn whole again from its calls, with the same pictures: what drawing
+    // only its changes must have shown.
+    [[nodiscard]] Image redrawnWhole();
     // The kept frame a window's partial frames are drawn into (nullptr until one is needed).
     [[nodiscard]] SDL_Texture* composedFrame() const { return frame_.get(); }
     // Outputs larger than this are drawn whole every frame, without a kept copy.

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/app/Engine.hpp"
+#include "engine/app/script/FrameCheck.hpp"
 #include "engine/app/script/NodeQuery.hpp"
 #include "engine/app/script/ScriptParser.hpp"
 #include "engine/audio/HeadlessSoundService.hpp"
@@ -32,7 +33,9 @@ public:
           soundRoot_(paths.soundRoot),
           dataDir_(std::move(dataDir)),
           scriptDir_(std::move(scriptDir)),
-          seed_(options.seed.value_or(1)) {}
+          seed_(options.seed.value_or(1)) {
+        if (options.checkFrames) frameCheck_ = std::make_unique<FrameCheck>();
+    }
 
     ~Runner() { shutDown(); }
 
@@ -112,6 +115,7 @@ private:
     void shutDown() {
         if (!engine_) return;
         realTimeMs_ = engine_->clock().realTimeMs();
+        if (frameCheck_) frameCheck_->reset();
         pendingDraws_ = engine_->random().takeQueue();
         // Screens go before the root program whose shared state they point into.
         engine_->clearStage();
@@ -128,6 +132,8 @@ private:
 
     void frame() {
         engine_->step(Stage::kFrameMs);
+        if (frameCheck_)
+            if (auto failed = frameCheck_->afterFrame(*engine_)) throw Failure{*failed};
         if (engine_->platform().exitRequested()) {
             shutDown();
             exited_ = true;
@@ -465,6 +471,8 @@ private:
 
     void screenshot(const std::string& file) {
         Engine& e = engine();
+        if (frameCheck_)
+            if (auto failed = frameCheck_->check(e)) throw Failure{*failed};
         if (!canvas_) canvas_ = SdlCanvas::offscreen(static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight));
         if (!canvas_) throw Failure{"expected a screenshot, found no renderer: " + std::string(SDL_GetError())};
         canvas_->cache().setPrepared(&e.preparedArt());
@@ -497,6 +505,7 @@ private:
     HeadlessSoundService* sound_ = nullptr;
     HeadlessWebLoader* web_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
+    std::unique_ptr<FrameCheck> frameCheck_;
     std::map<int, int> touchIds_;
     double pendingMs_ = 0;
     bool exited_ = false;
