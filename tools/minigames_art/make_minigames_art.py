@@ -276,13 +276,14 @@ TILE_FILLS = ((BLUSH, ROSE), (LAV_LIGHT, LAV_DARK), (MINT_LIGHT, MINT_DARK), (BL
 def game_tile(k):
     top, edge = TILE_FILLS[k]
     defs = vgrad(f"t{k}", WHITE, top)
-    body = (f'<rect x="-92" y="-84" width="190" height="180" rx="24" fill="{INK}" opacity="0.2"/>'
-            f'<rect x="-95" y="-90" width="190" height="180" rx="24" fill="url(#t{k})" stroke="{edge}" stroke-width="3"/>'
-            f'<ellipse cx="0" cy="-22" rx="70" ry="56" fill="{WHITE}" opacity="0.55"/>'
+    # 160 wide with 60 between: a seat of the hall behind the menu falls between two tiles.
+    body = (f'<rect x="-77" y="-84" width="160" height="180" rx="24" fill="{INK}" opacity="0.2"/>'
+            f'<rect x="-80" y="-90" width="160" height="180" rx="24" fill="url(#t{k})" stroke="{edge}" stroke-width="3"/>'
+            f'<ellipse cx="0" cy="-22" rx="62" ry="56" fill="{WHITE}" opacity="0.55"/>'
             + tile_picture(k) +
-            f'<rect x="-80" y="40" width="160" height="40" rx="20" fill="{edge}"/>'
-            + svg_text(0, 68, GAME_NAMES[k], 22, WHITE))
-    return frame(save(f"tile_{k}.svg", svg(-98, -93, 200, 194, body, defs)), [-98, -93])
+            f'<rect x="-70" y="40" width="140" height="40" rx="20" fill="{edge}"/>'
+            + svg_text(0, 67, GAME_NAMES[k], 20, WHITE))
+    return frame(save(f"tile_{k}.svg", svg(-83, -93, 170, 194, body, defs)), [-83, -93])
 
 
 # ----------------------------------------------------------------------------------------

@@ -28,6 +28,13 @@ public:
         parent.addChild(std::move(parked_));
         return true;
     }
+    // Hands it over for good (parked or not), leaving nothing; for an element to be disposed of
+    // after the dispatch under way, which it may be the sender of.
+    std::unique_ptr<eng::DisplayObject> release() {
+        (void)takeBack();
+        element_.reset();
+        return std::move(parked_);
+    }
     // Takes it back from wherever it is shown; false when it was not shown.
     bool takeBack() {
         eng::DisplayObject* e = get();

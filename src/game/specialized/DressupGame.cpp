@@ -73,7 +73,8 @@ void DressupGame::build(eng::Clip* root) {
     built_ = true;
     eng::Record& rec = *vars_.saveDataObject;
     const bool returning = vars_._finLevel;
-    for (auto& addOn : makeLobbyAddOns(LobbyContext{engine_, vars_, *root_})) addOns_.plugIn(std::move(addOn));
+    for (auto& addOn : makeLobbyAddOns(LobbyContext{engine_, vars_, *root_, [this] { minigameTaskStep(); }}))
+        addOns_.plugIn(std::move(addOn));
 
     // Back from a station level.
     if (returning) returnFromLevel();

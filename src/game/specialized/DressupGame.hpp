@@ -92,6 +92,8 @@ private:
     void loadTaskBar() { addOns_.take(LobbyStep::LoadTaskBar); }
     void adaugaTaskuri() { addOns_.take(LobbyStep::AdaugaTaskuri); }
     void openGames() { addOns_.take(LobbyStep::OpenGames); }
+    // After a minigame paid out (DressupGameMinigames.cpp).
+    void minigameTaskStep();
     void startConstructions() { addOns_.take(LobbyStep::StartConstructions); }
     // Whatever the lobby does differently during the tutorial, it asks this.
     [[nodiscard]] TutorialState tutorial() const;

@@ -3,6 +3,7 @@
 // the minigame menu, the tutorial's guidance. The lobby keeps the hall, the customers and the
 // rewards; wherever it hands a step over to one of them it goes through this interface, so an
 // add-on is written without touching the lobby, and goes with the lobby that made it.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct LobbyContext {
     eng::Engine& engine;
     VarClass& vars;
     eng::Clip& root;  // the module root: the HUD, and where pop-ups and panels go
+    // The lobby's task step after a minigame paid out: the slots, then the task check.
+    std::function<void()> taskStep = {};
 };
 
 // The HUD buttons the add-ons are given while the lobby's controls are on. The lobby arms

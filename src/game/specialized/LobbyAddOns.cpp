@@ -1,5 +1,7 @@
 #include "game/specialized/LobbyAddOn.hpp"
 
+#include "game/specialized/DressupGameMinigames.hpp"
+
 namespace game {
 
 void LobbyAddOns::plugIn(std::unique_ptr<LobbyAddOn> addOn) {
@@ -40,9 +42,10 @@ void LobbyAddOns::clear() {
     while (!all_.empty()) all_.pop_back();
 }
 
-std::vector<std::unique_ptr<LobbyAddOn>> makeLobbyAddOns(const LobbyContext& /*context*/) {
-    // None is built yet: each stand-in in the lobby is a step no add-on takes.
-    return {};
+std::vector<std::unique_ptr<LobbyAddOn>> makeLobbyAddOns(const LobbyContext& context) {
+    std::vector<std::unique_ptr<LobbyAddOn>> all;
+    all.push_back(std::make_unique<DressupGameMinigames>(context));
+    return all;
 }
 
 }  // namespace game

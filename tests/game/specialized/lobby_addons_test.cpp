@@ -88,12 +88,14 @@ TEST(LobbyAddOns, ATornDownLobbyWithLiveAddOnsLeavesNothingBehind) {
     const std::size_t rootChildren = h.root->numChildren();
     const std::size_t tasksBefore = h.engine->time().activeCount();
     DressupGame& lobby = h.build();
+    // The lobby's own add-ons (the minigames' hand-off) and the probe.
+    const std::size_t builtIn = lobby.addOns().size();
     auto seen = std::make_shared<Seen>();
     lobby.plugIn(std::make_unique<ProbeAddOn>(*h.engine, *h.root, seen));
     ASSERT_NE(h.root->childByName("probePanel"), nullptr);
     h.run(250);
     ASSERT_GT(seen->timerFired, 0);
-    EXPECT_EQ(lobby.addOns().size(), 1u);
+    EXPECT_EQ(lobby.addOns().size(), builtIn + 1);
 
     h.engine->stage().removeAndDispose(lobby);
     h.frame();
