@@ -409,23 +409,14 @@ Wave mutaPion() {
     return t.finish(0.4, kSoft);
 }
 
+// One notch of the lever: the game plays it at every step of a pull, so it is one ratchet
+// tick, short enough for eight of them a frame apart.
 Wave tragi_maneta() {
     Take t(kRate);
-    double at = 0.0;
-    for (int i = 0; i < 9; ++i) {
-        const double gain = 0.45 + 0.05 * i;
-        t.add(at, tick(2600.0 + 40.0 * (i % 3), kRate, static_cast<std::uint32_t>(200 + i)),
-              gain);
-        t.add(at, coin(1500, 0.02, kRate), gain * 0.3);
-        at += 0.07 - 0.003 * i;  // the pull speeds up as the lever gives
-    }
-    const double clunk = at + 0.08;
-    t.add(clunk, tone({.freq = 140, .toFreq = 60, .glide = 0.05, .dur = 0.2, .amp = 1.0,
-                       .attack = 0.001, .decay = 0.06, .release = 0.05}));
-    t.add(clunk, woodClack(500, kRate, 210), 0.7);
-    t.add(clunk, noise({.dur = 0.08, .amp = 0.6, .attack = 0.001, .decay = 0.02,
-                        .release = 0.03, .pass = Pass::Low, .fromHz = 1500, .seed = 211}));
-    return t.finish(1.1, kLoud);
+    t.add(0.0, tick(2650.0, kRate, 200), 0.6);
+    t.add(0.0, coin(1500, 0.02, kRate), 0.2);
+    t.add(0.004, woodClack(900, kRate, 210), 0.35);
+    return t.finish(0.2, kLoud);
 }
 
 Wave curg_castiguri() {
