@@ -871,7 +871,7 @@ def build():
         rows.append(text(f"txtLevel_{i}", 350, y - 14, 160, 28, f"Level {i + 1}", 22, PLUM, align="left"))
         rows.append(text(f"txtL{i + 1}", 500, y - 14, 120, 28, "0", 24, ROSE_DARK, align="right"))
     cost = [centred_text("txtTitle", 512, 131, 400, "Play for 200 coins?", 28, PLUM),
-            centred_text("txtWin", 512, 176, 400, "Win at every level:", 22, PLUM)] + rows
+            centred_text("txtWin", 512, 184, 400, "Win at every level:", 22, PLUM)] + rows
     play = button("bt_play.svg", 210, 64, MINT_LIGHT, MINT, MINT_DARK, "bp", coin(-70, 0, 16))
     play["children"] = [centred_text("txtLabel", 18, 0, 150, "Play  200", 26, PLUM)]
     S["MgBtPlay"] = {"frames": [play]}

@@ -149,13 +149,9 @@ eng::ScrollPane* stationLevel::scrollPane() const {
 }
 
 void stationLevel::playThen(const std::string& name, std::function<void()> then) {
-    const eng::ChannelId id = effects_.play(name);
-    if (!engine_.sound().playing(id)) {
-        // No device, no such sound: the step still ends, a frame later as a sound would.
-        step_ = engine_.time().delay(0, std::move(then));
-        return;
-    }
-    soundDone_ = engine_.sound().onComplete(id, std::move(then));
+    // One step of the level waits on a sound at a time: a new one takes its place.
+    sounds_.reset();
+    (void)sounds_.playThen(name, std::move(then));
 }
 
 // --- the item list -----------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "engine/library/Clip.hpp"
 #include "engine/time/TimeRunner.hpp"
 #include "game/reusables/Parked.hpp"
+#include "game/reusables/SoundSteps.hpp"
 #include "game/reusables/TutorialState.hpp"
 #include "game/reusables/playSoundB.hpp"
 
@@ -167,7 +168,7 @@ private:
     std::vector<eng::ListenerToken> popTokens_;
     eng::TaskToken step_;
     eng::TaskToken tween_;
-    eng::SoundToken soundDone_;
+    SoundSteps sounds_{engine_, effects_};
 };
 
 }  // namespace game

@@ -71,6 +71,19 @@ TEST_F(Qte, TwoFingersOnTheLightningPayTen) {
     EXPECT_EQ(game->kind(), Kind::Swipe);
 }
 
+TEST_F(Qte, AFlyingCoinPaysEvenWhenTheGameIsGoneBeforeItArrives) {
+    open(kTouchFirst);
+    h.frame();
+    h.engine->pointer().press(1, centre(find(screen(), {"mcFulgere", "mc1"})));
+    h.engine->pointer().press(2, centre(find(screen(), {"mcFulgere", "mc2"})));
+    ASSERT_EQ(game->successes(), 1);
+    h.engine->stage().removeAndDispose(*game);
+    h.frame();
+    h.run(600);
+    EXPECT_EQ(h.coins(), 10);
+    EXPECT_EQ(h.counter(), "10");
+}
+
 TEST_F(Qte, OneFingerEndsByTheTimeLimitWithoutPay) {
     open(kTouchFirst);
     h.frame();
