@@ -3,10 +3,11 @@
 // unless set in the environment:
 //
 //   BOUTIQUE_CRASH_POINT=step:N      the process kills itself (SIGKILL) before the N-th
-//                                    (from 0) change it makes to the disk: a write, rename,
-//                                    removal, folder sync or folder creation
-//   BOUTIQUE_CRASH_POINT=bytes:N:B   the N-th staged write puts its first B bytes in the file,
-//                                    then the process kills itself
+//                                    (from 0) change a record store makes to the disk: a
+//                                    write, rename, removal, folder sync or folder creation
+//   BOUTIQUE_CRASH_POINT=bytes:N:B   a record store's N-th staged write puts its first B bytes
+//                                    in the file, then the process kills itself
+// (Each record store counts its own changes; the driver's `set record` opens one of its own.)
 //   BOUTIQUE_RECORD_TRACE=FILE       one line per disk change, "+op file" before it and "-op"
 //                                    after it, appended unbuffered so a kill loses none
 //
