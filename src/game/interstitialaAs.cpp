@@ -19,17 +19,6 @@ constexpr double kExitAlphaWaiting = 0.5;
 
 }  // namespace
 
-std::optional<PromoExitRule> parsePromoExit(std::string_view xml, const PromoXmlLimits& limits) {
-    const auto doc = parseCappedXml(xml, limits);
-    if (!doc) return std::nullopt;
-    const pugi::xml_node inter = doc->document_element().child("GAME").child("INTER");
-    PromoExitRule rule;
-    rule.show = inter && trimmedText(inter.child("app")) == "1";
-    rule.link = trimmedText(inter.child("link"));
-    rule.appID = trimmedText(inter.child("appID"));
-    return rule;
-}
-
 interstitialaAs::interstitialaAs(eng::Engine& engine, std::optional<std::string> ownAppId,
                                  InterstitialConfig config)
     : DisplayObject("interstitialaAs"), engine_(engine), ownAppId_(std::move(ownAppId)),

@@ -19,15 +19,6 @@ constexpr const char* kTileNames[moregamesVornAs::kTiles] = {"mc_0", "mc_1", "mc
 constexpr std::size_t kNamedTiles = 5;  // the banner shows no name
 constexpr const char* kIconName = "icon";
 
-// Cuts a name that would run out of its tile, never inside a UTF-8 sequence.
-std::string clippedName(std::string name) {
-    if (name.size() <= moregamesVornAs::kMaxNameBytes) return name;
-    std::size_t cut = moregamesVornAs::kMaxNameBytes;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    name.resize(cut);
-    return name;
-}
-
 std::optional<std::string> readCapped(const std::filesystem::path& file, std::size_t cap) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -39,23 +30,6 @@ std::optional<std::string> readCapped(const std::filesystem::path& file, std::si
 }
 
 }  // namespace
-
-std::optional<std::vector<MoreGamesEntry>> parseMoreGames(std::string_view xml,
-                                                          const MoreGamesLimits& limits) {
-    const auto doc = parseCappedXml(xml, limits);
-    if (!doc) return std::nullopt;
-    const pugi::xml_node game = doc->child("data").child("GAME");
-    if (!game) return std::nullopt;
-    std::vector<MoreGamesEntry> entries;
-    for (const auto& node : game.children()) {
-        if (node.type() != pugi::node_element) continue;
-        if (entries.size() == moregamesVornAs::kTiles) break;
-        entries.push_back({clippedName(withoutControls(trimmedText(node.child("name")))),
-                           trimmedText(node.child("link")),
-                           trimmedText(node.child("icon"))});
-    }
-    return entries;
-}
 
 moregamesVornAs::moregamesVornAs(eng::Engine& engine, MoreGamesConfig config)
     : DisplayObject("moregamesVornAs"), engine_(engine), config_(std::move(config)) {
