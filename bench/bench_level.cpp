@@ -2,7 +2,8 @@
 // loaded as the root loads it, Play tapped, a seated customer sent to the Dressup station), on
 // SDL's software renderer at 1024 × 600: the play view with a finger dragging the item list and
 // a tapped item's sparkle, the grading's two dissolves, and ten whole serves in a row for the
-// process's memory.
+// process's memory. The other stations' levels are in bench_level_stations.cpp, in the same
+// program.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "GameScreen.hpp"
+#include "LevelBench.hpp"
 #include "ScreenMeter.hpp"
 #include "engine/library/Clip.hpp"
 #include "engine/store/Record.hpp"
@@ -27,78 +29,18 @@
 
 namespace {
 
+using bench::deep;
+using bench::elementsUnder;
+using bench::firstTouchMaxMs;
 using bench::GameScreen;
+using bench::Pace;
+using bench::residentMiB;
 using bench::ScreenMeter;
 
 constexpr int kDress = 1;
 constexpr int kShoes = 6;
 // The level's own background, between the model and the list.
 constexpr eng::Point kBareLevel{512, 300};
-
-// The first element of that name under `from`, nearest first. Each serve builds a new level
-// and lobby and each category a new list, so their parts are looked up, never kept.
-eng::DisplayObject* deep(eng::DisplayObject* from, const std::string& name) {
-    if (from == nullptr) return nullptr;
-    std::deque<eng::DisplayObject*> open{from};
-    while (!open.empty()) {
-        eng::DisplayObject* o = open.front();
-        open.pop_front();
-        for (std::size_t i = 0; i < o->numChildren(); ++i) {
-            eng::DisplayObject* c = o->childAt(i);
-            if (c->name() == name) return c;
-            open.push_back(c);
-        }
-    }
-    return nullptr;
-}
-
-std::size_t elementsUnder(const eng::DisplayObject& o) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < o.numChildren(); ++i) n += 1 + elementsUnder(*o.childAt(i));
-    return n;
-}
-
-double residentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// The first hit test at each point, which makes the hit masks of what it meets; the worst, in
-// ms.
-double firstTouchMaxMs(GameScreen& s, const std::vector<eng::Point>& points) {
-    double worst = 0;
-    for (const eng::Point& p : points) {
-        const double t0 = bench::threadCpuMs();
-        benchmark::DoNotOptimize(s.stage().touchTargetAt(p));
-        worst = std::max(worst, bench::threadCpuMs() - t0);
-    }
-    return worst;
-}
-
-// Steps as the window loop does; draws every `drawEvery`th frame (0: never), so the raster
-// cache sees what a player would see without the cost of drawing every frame.
-struct Pace {
-    GameScreen& s;
-    int drawEvery = 0;
-    std::uint64_t n = 0;
-
-    void frame() {
-        s.step();
-        if (drawEvery > 0 && ++n % static_cast<std::uint64_t>(drawEvery) == 0) s.draw();
-    }
-    void run(double ms) {
-        for (double t = 0; t < ms; t += eng::Stage::kFrameMs) frame();
-    }
-    bool waitFor(const std::function<bool()>& done, double ms) {
-        for (double t = 0; t < ms; t += eng::Stage::kFrameMs) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
-};
 
 struct Level {
     std::unique_ptr<GameScreen> screen;
