@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     }
     eng::Library library(argv[1]);
     auto problems = library.load();
+    // What the game reads later, when a screen first needs it, is checked all the same.
+    for (auto& p : library.loadAllLater()) problems.push_back(std::move(p));
     for (double scale : {1.0, 2.0}) {
         auto more = library.checkAll(scale);
         problems.insert(problems.end(), more.begin(), more.end());

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     }
     eng::Library library(argv[1]);
     for (const auto& p : library.load()) std::cerr << p << "\n";
+    for (const auto& p : library.loadAllLater()) std::cerr << p << "\n";
     auto canvas = eng::SdlCanvas::offscreen(1024, 600);
     if (!canvas) {
         std::cerr << "no renderer: " << SDL_GetError() << "\n";

@@ -53,7 +53,7 @@ def number(x):
 
 def main():
     assets = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / 'assets')
-    for manifest in sorted((assets / 'library').glob('*.json')):
+    for manifest in sorted((assets / 'library').glob('*.json')) + sorted((assets / 'library' / 'later').glob('*.json')):
         text = manifest.read_text(encoding='utf-8')
 
         def put(m):

@@ -397,13 +397,19 @@ def main():
     out = os.path.join(kit.OUT_DIR, ART)
     if os.path.isdir(out):
         shutil.rmtree(out)  # only what this run draws stays
-    common()
-    shoes_art()
-    watches_art()
-    jewelry_art()
-    with open(os.path.join(root, "assets", "library", "levelstations.json"), "w", encoding="utf-8", newline="\n") as fh:
-        json.dump({"symbols": SYM}, fh, indent=1, ensure_ascii=False)
-        fh.write("\n")
+    # One manifest a station (and one for what they share): the game parses its manifests side
+    # by side before the first frame, so no one of them should be the long pole.
+    # They are read when a station level first opens, not at start (library/later/).
+    lib = os.path.join(root, "assets", "library", "later")
+    os.makedirs(lib, exist_ok=True)
+    for name, draw in (("levelstations", common), ("levelshoes", shoes_art), ("levelwatches", watches_art),
+                       ("leveljewelry", jewelry_art)):
+        SYM.clear()
+        draw()
+        with open(os.path.join(lib, f"{name}.json"), "w", encoding="utf-8", newline="\n") as fh:
+            # Written compact: the generator is what a person reads, and the game parses less.
+            json.dump({"symbols": SYM}, fh, separators=(",", ":"), ensure_ascii=False)
+            fh.write("\n")
 
 
 if __name__ == "__main__":

@@ -104,6 +104,25 @@ std::vector<std::string> Library::loadManifest(const std::filesystem::path& file
     return std::move(m.problems);
 }
 
+std::vector<std::string> Library::loadLater(std::string_view manifest) {
+    if (!loadedLater_.emplace(manifest).second) return {};
+    return loadManifest(assetDir_ / "library" / kLaterFolder / (std::string(manifest) + ".json"));
+}
+
+std::vector<std::string> Library::loadAllLater() {
+    std::vector<std::string> problems;
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(assetDir_ / "library" / kLaterFolder, ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        auto more = loadLater(f.stem().string());
+        problems.insert(problems.end(), more.begin(), more.end());
+    }
+    return problems;
+}
+
 Library::ParsedManifest Library::parseManifest(const std::filesystem::path& file) const {
     ParsedManifest out;
     std::vector<std::string>& problems = out.problems;

@@ -25,6 +25,12 @@ public:
     std::vector<std::string> load();
     // Reads one manifest (also used by tests with their own fixture folders).
     std::vector<std::string> loadManifest(const std::filesystem::path& file);
+    // Manifests under <assets>/library/later/ are not read at start: a screen that needs one
+    // reads it by name ("levelshoes") before it builds its art; a second call does nothing.
+    std::vector<std::string> loadLater(std::string_view manifest);
+    // Every manifest under <assets>/library/later/, as the art tools check them.
+    std::vector<std::string> loadAllLater();
+    static constexpr const char* kLaterFolder = "later";
 
     // A missing symbol gives an empty element and one line on standard error, never a crash.
     [[nodiscard]] std::unique_ptr<Clip> create(std::string_view symbol, std::string name = {});
@@ -64,6 +70,7 @@ private:
     std::map<std::filesystem::path, std::unique_ptr<AlphaMask>> hitMasks_;  // by art; never erased
     mutable std::mutex hitMaskMutex_;
     std::set<std::string, std::less<>> reportedMissing_;
+    std::set<std::string, std::less<>> loadedLater_;
     // Symbols being built now: a symbol that contains itself is a broken asset, not a loop.
     std::set<std::string, std::less<>> building_;
     SymbolDef empty_;

@@ -19,6 +19,7 @@ const stationLevel::Kind kJewelryKind = [] {
     k.layout = "level_jewelry";
     k.wishDialog = true;
     k.scroll = "scrollShoes";
+    k.art = {"levelstations", "leveljewelry"};
     return k;
 }();
 

@@ -20,6 +20,7 @@ const stationLevel::Kind kShoesKind = [] {
     k.layout = "level_shoes";
     k.wishDialog = true;
     k.scroll = "scrollShoes";
+    k.art = {"levelstations", "levelshoes"};
     k.listMarks = true;
     return k;
 }();

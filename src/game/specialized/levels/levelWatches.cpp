@@ -18,6 +18,7 @@ const stationLevel::Kind kWatchesKind = [] {
     k.station = 2;
     k.layout = "level_watches";
     k.scroll = "scrollShoes";
+    k.art = {"levelstations", "levelwatches"};
     k.listMarks = true;
     return k;
 }();

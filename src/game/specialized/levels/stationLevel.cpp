@@ -67,6 +67,8 @@ stationLevel::stationLevel(eng::Engine& engine, VarClass& vars, eng::Clip& mcRoo
       _mcRoot(&mcRoot),
       _client(client),
       effects_(engine, vars) {
+    for (const char* manifest : kind_.art)
+        if (manifest != nullptr) (void)engine_.library().loadLater(manifest);
     auto layout = engine_.library().create(kind_.layout);
     _root = layout.get();
     addChild(std::move(layout));

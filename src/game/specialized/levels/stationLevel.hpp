@@ -5,6 +5,7 @@
 // gives its own rules through the hooks below; it lives from the launch to the lobby it builds
 // and is never reused. Everything it waits on is held in a token member, so a level that is
 // gone (the player quit) is never called back.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
         // The list's buttons carry a check mark `mcV`: all hidden when the list is built, the
         // tapped one shown when its item goes on.
         bool listMarks = false;
+        // Manifests the game reads when the level first opens, not at start (library/later).
+        std::array<const char*, 2> art{};
     };
 
     // The price entries a category's list shows: `count` entries from `first` of the price
