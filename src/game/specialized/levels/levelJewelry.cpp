@@ -79,9 +79,10 @@ void levelJewelry::typeSelection() {
     show(panel);
     selectTokens_.clear();
     if (panel == nullptr) return;
-    for (auto [name, type] : {std::pair{"btB", TypeB}, std::pair{"btR", TypeR}})
-        if (auto* bt = panel->childByName(name)) {
+    for (const auto& choice : {std::pair{"btB", TypeB}, std::pair{"btR", TypeR}})
+        if (auto* bt = panel->childByName(choice.first)) {
             bt->buttonMode = true;
+            const int type = choice.second;
             selectTokens_.push_back(bt->on(eng::events::Click, [this, type](eng::Event&) { chooseType(type); }));
         }
 }

@@ -223,7 +223,7 @@ void levelShoes::finishOutfit() {
     hide(layoutClip("btBackCat"));
     for (int p = 0; p < kParts; ++p) {
         eng::Clip* clip = itemClip(p);
-        vars_._arrElemShoes[static_cast<std::size_t>(p + 2)] = clip != nullptr ? clip->currentFrame() : 1;
+        vars_._arrElemShoes[static_cast<std::size_t>(p) + 2] = clip != nullptr ? clip->currentFrame() : 1;
     }
     // The draws in their order: note 0's r only for a pair the theme does not take, then note 1's.
     const double r0 = noteZeroDraws(_tema, panel_.type, panel_.form) ? engine_.random().next() : 0;
