@@ -39,6 +39,22 @@ const json* storedEntry(const eng::Record& rec, int station, int category, int i
     return v;
 }
 
+const json* storedDecEntry(const eng::Record& rec, int kind, int index) {
+    const json* v = rec.get("_arrPretDec");
+    for (int at : {kind, index}) {
+        if (v == nullptr || !v->is_array() || at < 0 || static_cast<std::size_t>(at) >= v->size()) return nullptr;
+        v = &(*v)[static_cast<std::size_t>(at)];
+    }
+    return v;
+}
+
+const json* defaultDecEntry(int kind, int index) {
+    static const json table = defaultArrPretDec();
+    if (kind < 0 || index < 0 || static_cast<std::size_t>(kind) >= table.size()) return nullptr;
+    const json& list = table[static_cast<std::size_t>(kind)];
+    return static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)] : nullptr;
+}
+
 }  // namespace
 
 std::string ItemEntry::text() const {
@@ -76,6 +92,28 @@ void setItemOwned(eng::Record& rec, int station, int category, int index) {
     }
     list[static_cast<std::size_t>(index)] = "owned";
     rec.set("_arrPretItems", std::move(table));
+}
+
+ItemEntry readDecEntry(const eng::Record& rec, int kind, int index) {
+    if (const json* v = storedDecEntry(rec, kind, index))
+        if (auto e = entryOf(*v); e && e->kind != ItemEntry::Kind::Video) return *e;
+    if (const json* d = defaultDecEntry(kind, index))
+        if (auto e = entryOf(*d)) return *e;
+    return ItemEntry{ItemEntry::Kind::Price, std::numeric_limits<int>::max()};
+}
+
+void setDecOwned(eng::Record& rec, int kind, int index) {
+    if (defaultDecEntry(kind, index) == nullptr) return;
+    json table = rec.get("_arrPretDec") != nullptr ? *rec.get("_arrPretDec") : json();
+    if (!table.is_array()) table = defaultArrPretDec();
+    const json defaults = defaultArrPretDec();
+    while (table.size() <= static_cast<std::size_t>(kind)) table.push_back(defaults[table.size()]);
+    json& list = table[static_cast<std::size_t>(kind)];
+    if (!list.is_array()) list = defaults[static_cast<std::size_t>(kind)];
+    const json& full = defaults[static_cast<std::size_t>(kind)];
+    while (list.size() <= static_cast<std::size_t>(index)) list.push_back(full[list.size()]);
+    list[static_cast<std::size_t>(index)] = "owned";
+    rec.set("_arrPretDec", std::move(table));
 }
 
 }  // namespace game

@@ -25,4 +25,10 @@ struct ItemEntry {
 // is first written out as a new record's, so the unlock is kept whatever was stored.
 void setItemOwned(eng::Record& rec, int station, int category, int index);
 
+// The decoration price table `_arrPretDec` read the same way: an entry that is missing or
+// mistyped reads as a new record's, and one outside the table as a price nobody can pay.
+[[nodiscard]] ItemEntry readDecEntry(const eng::Record& rec, int kind, int index);
+// A style becomes "owned"; the rest of the stored table is kept as it is.
+void setDecOwned(eng::Record& rec, int kind, int index);
+
 }  // namespace game
