@@ -218,9 +218,17 @@ const SymbolDef* Library::find(std::string_view symbol) const {
     return it == symbols_.end() ? nullptr : &it->second;
 }
 
+const SymbolDef* Library::findOrReadLater(std::string_view symbol) {
+    if (const SymbolDef* def = find(symbol)) return def;
+    if (laterSearched_) return nullptr;
+    laterSearched_ = true;
+    for (const auto& problem : loadAllLater()) std::cerr << "boutique: " << problem << "\n";
+    return find(symbol);
+}
+
 std::unique_ptr<Clip> Library::create(std::string_view symbol, std::string name) {
     if (name.empty()) name = std::string(symbol);
-    const SymbolDef* def = find(symbol);
+    const SymbolDef* def = findOrReadLater(symbol);
     if (def != nullptr && building_.contains(symbol)) {
         if (reportedMissing_.insert(std::string(symbol)).second)
             std::cerr << "boutique: library symbol \"" << symbol << "\" contains itself; using an empty element\n";
@@ -240,7 +248,7 @@ std::unique_ptr<Clip> Library::create(std::string_view symbol, std::string name)
 }
 
 const SymbolDef* Library::definition(std::string_view symbol) {
-    if (const SymbolDef* def = find(symbol)) return def;
+    if (const SymbolDef* def = findOrReadLater(symbol)) return def;
     if (reportedMissing_.insert(std::string(symbol)).second)
         std::cerr << "boutique: no library symbol \"" << symbol << "\"; using an empty element\n";
     return &empty_;

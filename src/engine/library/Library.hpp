@@ -28,7 +28,10 @@ public:
     // Manifests under <assets>/library/later/ are not read at start: a screen that needs one
     // reads it by name ("levelshoes") before it builds its art; a second call does nothing.
     std::vector<std::string> loadLater(std::string_view manifest);
-    // Every manifest under <assets>/library/later/, as the art tools check them.
+    // Every manifest under <assets>/library/later/, as the art tools check them. A symbol that
+    // create() or definition() misses also reads them (once), so art placed in a first
+    // screen's later state (the shop's panel in the lobby) is found without being parsed before
+    // the first frame.
     std::vector<std::string> loadAllLater();
     static constexpr const char* kLaterFolder = "later";
 
@@ -71,6 +74,8 @@ private:
     mutable std::mutex hitMaskMutex_;
     std::set<std::string, std::less<>> reportedMissing_;
     std::set<std::string, std::less<>> loadedLater_;
+    bool laterSearched_ = false;  // a missed symbol has had every later manifest read
+    [[nodiscard]] const SymbolDef* findOrReadLater(std::string_view symbol);
     // Symbols being built now: a symbol that contains itself is a broken asset, not a loop.
     std::set<std::string, std::less<>> building_;
     SymbolDef empty_;

@@ -36,6 +36,25 @@ TEST(Library, LoadsEveryManifestOfTheFolder) {
     EXPECT_EQ(none.load().size(), 1u);  // no library folder there
 }
 
+TEST(Library, LaterManifestsParseOnTheFirstMissedSymbol) {
+    const fs::path dir = fs::temp_directory_path() / ("boutique_later_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "library" / "later");
+    std::ofstream(dir / "library" / "first.json")
+        << R"({"symbols": {"Early": {"frames": [{"children": [{"name": "late", "symbol": "Late"}]}]}}})";
+    std::ofstream(dir / "library" / "later" / "shop.json")
+        << R"({"symbols": {"Late": {"frames": [{}, {}]}}})";
+    Library lib(dir);
+    EXPECT_TRUE(lib.load().empty());
+    EXPECT_FALSE(lib.has("Late")) << "not parsed at start";
+    auto early = lib.create("Early");
+    EXPECT_TRUE(lib.has("Late"));
+    auto* late = early->child<Clip>("late");
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->totalFrames(), 2);
+    EXPECT_TRUE(lib.loadAllLater().empty()) << "parsed once";
+    fs::remove_all(dir);
+}
+
 TEST(Library, BrokenManifestsAreReportedOncePerProblemAndTheRestLoads) {
     Library lib(unitlib::fixtureDir() / "broken");
     const fs::path dir = unitlib::fixtureDir() / "broken" / "library";
