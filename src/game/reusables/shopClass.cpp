@@ -144,7 +144,13 @@ void shopClass::getMovieCat() {
     for (int i = 0; i < n; ++i) _arrButMc.emplace_back(content.child<eng::Clip>("bt_" + std::to_string(i)));
 
     const eng::Record* rec = vars_.saveDataObject;
-    switch (shop::pageKind(page_)) {
+    const PageKind kind = shop::pageKind(page_);
+    // Every good's card shows its own picture: the group's picture symbol in the good's state.
+    if (kind == PageKind::Decorations || kind == PageKind::Items || kind == PageKind::WeddingItems)
+        for (int i = 0; i < n; ++i)
+            if (eng::Clip* bt = button(i))
+                if (auto* pic = bt->child<eng::Clip>("pic")) pic->gotoAndStop(i + 1);
+    switch (kind) {
         case PageKind::Decorations:
             for (int i = 0; i < n; ++i)
                 setPriceText(button(i), rec != nullptr ? readDecEntry(*rec, page_.elem, i).text() : "");
@@ -178,8 +184,18 @@ void shopClass::getMovieCat() {
         case PageKind::ItemGroups: break;
     }
     wireButtons();
+    pointArrow();
     // The pictures of the page are made now, off the frame, not by the first frame that shows it.
     engine_.prepareAheadOnStage(content, content.concatenatedMatrix());
+}
+
+void shopClass::pointArrow() {
+    auto* arrow = panel_ != nullptr ? panel_->child<eng::Clip>("mcSageata") : nullptr;
+    eng::Clip* first = button(0);
+    if (arrow == nullptr || first == nullptr || !arrow->visible()) return;
+    // The tutorial's arrow points down at the page's first good, wherever the page puts it.
+    const eng::Rect b = first->bounds(panel_.get());
+    arrow->setPosition(b.x + b.w / 2, b.y + 12);
 }
 
 void shopClass::showLevelButtons(int station) {

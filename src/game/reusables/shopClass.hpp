@@ -68,6 +68,7 @@ private:
     void chooseLevel(int i);
     void sendClose();
     void showLevelButtons(int station);
+    void pointArrow();
     [[nodiscard]] eng::ScrollPane* pane();
     [[nodiscard]] eng::Clip* button(int i) const;
     [[nodiscard]] eng::Clip* styleElement(int kind) const;
