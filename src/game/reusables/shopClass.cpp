@@ -185,8 +185,11 @@ void shopClass::getMovieCat() {
     }
     wireButtons();
     pointArrow();
-    // The pictures of the page are made now, off the frame, not by the first frame that shows it.
-    engine_.prepareAheadOnStage(content, content.concatenatedMatrix());
+    // The pictures of the page are made now, off the frame, for where the panel rests when it
+    // is in, not by the first frame that shows it.
+    eng::Affine at = content.concatenatedMatrix();
+    if (panel_ != nullptr) at.ty += kPanelIn - panel_->y();
+    engine_.prepareAhead(content, at);
 }
 
 void shopClass::pointArrow() {

@@ -30,6 +30,9 @@ public:
     static constexpr const char* VerificaTask = "verificaTask";
     static constexpr double kPaneW = 960;
     static constexpr double kPaneH = 270;
+    // The panel's y when it is in and when it is out.
+    static constexpr double kPanelIn = 485;
+    static constexpr double kPanelOut = 1000;
 
     // With `withPanel` false only the price tables are filled in and `_arrPretStatii` built
     // (the lobby's set-up from the cover); nothing is shown and nothing listens.
