@@ -72,10 +72,11 @@ class Gen:
         self.out = Out(root)
         self.lib = os.path.join(root, "assets", "library")
         have = set()
-        for name in os.listdir(self.lib):
-            if name.endswith(".json"):
-                with open(os.path.join(self.lib, name), encoding="utf-8") as fh:
-                    have |= set(json.load(fh)["symbols"])
+        for folder in (self.lib, os.path.join(self.lib, "later")):
+            for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+                if name.endswith(".json") and name not in ("shop.json", "hall.json", "wedding_items.json"):
+                    with open(os.path.join(folder, name), encoding="utf-8") as fh:
+                        have |= set(json.load(fh)["symbols"])
         self.known = have
 
     # --- pictures --------------------------------------------------------------------------
