@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the sanitizer tree (address and undefined-behaviour sanitizers, every report fatal,
+# leak checks on) and runs both suites in it: unit tests and end-to-end scripts.
+# Usage: scripts/sanitize.sh [BUILD_DIR]   (default build-asan)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build-asan}"
+# -O1 keeps the stacks readable and the tests quick.
+scripts/setup.sh "$build" -DBOUTIQUE_ASAN=ON -DBOUTIQUE_BENCH=OFF -DBOUTIQUE_WERROR=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+source tools/sanitizers/options.sh
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The kill harness and the long tools run in the normal tree; here, the two suites.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L "unit|e2e|fuzz"
