@@ -10,6 +10,7 @@ packages=(
   librsvg2-dev nlohmann-json3-dev zlib1g-dev libpugixml-dev libcurl4-openssl-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-quicksand
+  clang libclang-rt-14-dev
   xvfb xauth xdotool x11-apps python3
 )
 missing=()

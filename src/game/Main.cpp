@@ -7,6 +7,7 @@
 #include "engine/display/WeakRef.hpp"
 #include "engine/library/Clip.hpp"
 #include "game/GameModules.hpp"
+#include "game/Invariants.hpp"
 #include "game/reusables/VarClass.hpp"
 
 namespace game {
@@ -60,6 +61,9 @@ public:
 
     [[nodiscard]] std::optional<nlohmann::json> var(std::string_view name) const override {
         return vars_ ? vars_->field(name) : std::nullopt;
+    }
+    [[nodiscard]] std::optional<std::string> brokenInvariant() const override {
+        return vars_ && engine_ ? brokenGameInvariant(engine_->stage(), *vars_) : std::nullopt;
     }
 
 private:

@@ -5,6 +5,7 @@ namespace eng {
 
 int runHeadless(const Options& options, const RootFactory& root, const AppPaths& paths,
                 const std::filesystem::path& dataDir) {
+    if (options.monkey) return script::runMonkey(options, root, paths, dataDir);
     return script::runScriptFile(options, root, paths, dataDir);
 }
 

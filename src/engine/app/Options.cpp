@@ -9,6 +9,7 @@ std::string usageText(const std::string& program) {
     return "usage: " + program +
            " [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR]\n"
            "       [--headless --script FILE [--check-frames]] [--seed N]\n"
+           "       [--headless --monkey EVENTS [--script REPLAY]] [--seed N]\n"
            "  --help          show this text\n"
            "  --version       show the version\n"
            "  --windowed      play in a window\n"
@@ -18,6 +19,8 @@ std::string usageText(const std::string& program) {
            "  --script FILE   drive the game with a test script (needs --headless)\n"
            "  --check-frames  draw every frame as a window does, only what changed, and check\n"
            "                  it against a whole redraw (with --script)\n"
+           "  --monkey EVENTS run that many random events (with --headless), writing each to\n"
+           "                  the replay script (--script, else monkey-replay.script) first\n"
            "  --seed N        seed the game's random draws\n";
 }
 
@@ -48,6 +51,14 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const auto v = value(arg);
             if (!v || v->empty()) return OptionsError{"--script needs a file"};
             o.script = std::filesystem::path(*v);
+        } else if (arg == "--monkey") {
+            const auto v = value(arg);
+            std::uint64_t n = 0;
+            const auto [end, ec] = v ? std::from_chars(v->data(), v->data() + v->size(), n)
+                                     : std::from_chars_result{nullptr, std::errc::invalid_argument};
+            if (!v || ec != std::errc{} || end != v->data() + v->size())
+                return OptionsError{"--monkey needs a whole number of events"};
+            o.monkey = n;
         } else if (arg == "--check-frames") {
             o.checkFrames = true;
         } else if (arg == "--seed") {
@@ -63,6 +74,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
         }
     }
     if (o.script && !o.headless) return OptionsError{"--script needs --headless"};
+    if (o.monkey && !o.headless) return OptionsError{"--monkey needs --headless"};
     if (o.checkFrames && !o.script) return OptionsError{"--check-frames needs --script"};
     return o;
 }

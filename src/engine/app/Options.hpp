@@ -14,6 +14,9 @@ struct Options {
     bool headless = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> script;
+    // Headless: this many random events instead of a script (the script, if given, is where
+    // the run's replay is written).
+    std::optional<std::uint64_t> monkey;
     std::optional<std::uint64_t> seed;
     // Headless: every frame drawn as a window draws it, checked against whole redraws.
     bool checkFrames = false;

@@ -22,6 +22,9 @@ public:
     [[nodiscard]] virtual std::optional<nlohmann::json> var(std::string_view /*name*/) const {
         return std::nullopt;
     }
+    // What the program finds wrong with its own state, checked after every event of a
+    // random-event run; nothing when all holds. The engine knows no rule of the game.
+    [[nodiscard]] virtual std::optional<std::string> brokenInvariant() const { return std::nullopt; }
 };
 
 using RootFactory = std::function<std::unique_ptr<RootProgram>()>;

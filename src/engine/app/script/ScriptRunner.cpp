@@ -1,11 +1,19 @@
 #include "engine/app/script/ScriptRunner.hpp"
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <set>
+#include <thread>
 
 #include "engine/app/Engine.hpp"
 #include "engine/app/script/FrameCheck.hpp"
+#include "engine/app/script/Monkey.hpp"
 #include "engine/app/script/NodeQuery.hpp"
 #include "engine/app/script/ScriptParser.hpp"
 #include "engine/audio/HeadlessSoundService.hpp"
@@ -67,7 +75,122 @@ public:
         return finish(0);
     }
 
+    // The random-event run; see runMonkey.
+    int runMonkey(std::uint64_t events, std::uint64_t seed, const std::filesystem::path& replay) {
+        std::ofstream out(replay, std::ios::trunc);
+        if (!out) {
+            std::cerr << "monkey: cannot write the replay " << replay << "\n";
+            return 2;
+        }
+        int lineNo = 0;
+        // Each line is on the disk before it runs, so a crash still leaves its replay.
+        const auto emit = [&](const std::string& line) -> std::optional<Command> {
+            out << line << "\n";
+            out.flush();
+            ++lineNo;
+            ParseResult r = parseScript(line, replay.string());
+            if (!r.ok() || r.commands.size() != 1) {
+                std::cerr << "monkey: made a malformed line " << line << "\n";
+                return std::nullopt;
+            }
+            Command c = std::move(r.commands.front());
+            c.line = lineNo;
+            return c;
+        };
+        std::atomic<bool> over{false};
+        std::jthread watchdog([&](const std::stop_token& stop) {
+            std::uint64_t seen = beats_.load();
+            auto last = std::chrono::steady_clock::now();
+            while (!stop.stop_requested() && !over.load()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                const std::uint64_t now = beats_.load();
+                if (now != seen) {
+                    seen = now;
+                    last = std::chrono::steady_clock::now();
+                } else if (std::chrono::steady_clock::now() - last > std::chrono::seconds(60)) {
+                    std::cerr << "monkey: 60 s of wall time without a frame, at line " << lineNo
+                              << " of " << replay.string() << ": a hang\n";
+                    std::_Exit(3);
+                }
+            }
+        });
+        MonkeyEvents gen(seed);
+        for (const std::string& line : gen.profile(seed, realTimeMs_))
+            if (auto c = emit(line)) execute(c->body);
+        if (auto c = emit("start")) {
+            (void)c;
+            startGame();
+        }
+        const auto started = std::chrono::steady_clock::now();
+        for (std::uint64_t i = 0; i < events; ++i) {
+            MonkeyView view;
+            view.exited = exited_;
+            if (engine_) view.stage = engine_->stage().stageRect();
+            if (!exited_ && gen.wantsButtons()) view.buttons = shownButtons();
+            const auto c = emit(gen.next(view));
+            if (!c) return finish(1);
+            try {
+                execute(c->body);
+                if (engine_ && engine_->platform().exitRequested()) {
+                    shutDown();
+                    exited_ = true;
+                }
+            } catch (const Failure& f) {
+                // The game may exit by itself half-way through an event (its exit pop-up);
+                // the rest of that event then has nothing to act on.
+                if (!exited_) {
+                    std::cerr << c->where() << ": " << f.message << "\n";
+                    return finish(1);
+                }
+            }
+            ++beats_;
+            if (root_ && engine_)
+                if (auto broken = root_->brokenInvariant()) {
+                    std::cerr << c->where() << ": after this event, " << *broken << "\n";
+                    return finish(1);
+                }
+        }
+        over = true;
+        const double wallS = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (engine_) gameMsTotal_ += engine_->clock().nowMs();
+        std::cout << "monkey: " << events << " events, seed " << seed << ", " << wallS
+                  << " s of wall time, " << gameMsTotal_ / 3'600'000.0 << " h of game time, peak RSS "
+                  << peakRssKb() / 1024 << " MiB\n";
+        std::cout << "monkey: elements seen shown:";
+        for (const auto& name : seen_) std::cout << " " << name;
+        std::cout << "\n";
+        return finish(0);
+    }
+
 private:
+    // Centres of the buttons a finger could press now, noting the names of what is shown.
+    std::vector<Point> shownButtons() {
+        std::vector<Point> out;
+        const Stage& stage = engine().stage();
+        const std::function<void(const DisplayObject&, int)> walk = [&](const DisplayObject& node, int depth) {
+            for (std::size_t i = 0; i < node.numChildren(); ++i) {
+                const DisplayObject* child = node.childAt(i);
+                if (child == nullptr || !child->visible()) continue;
+                if (depth <= 4 && !child->name().empty() && seen_.size() < 4096) seen_.insert(child->name());
+                if (child->buttonMode) {
+                    const auto touchable = nodeProperty(child, NodeProp::Touchable, stage);
+                    const Point p = stageCentre(*child);
+                    if (touchable && touchable->get<bool>() && stage.stageRect().contains(p)) out.push_back(p);
+                }
+                walk(*child, depth + 1);
+            }
+        };
+        walk(stage, 0);
+        return out;
+    }
+
+    static long peakRssKb() {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6);
+        return 0;
+    }
+
     // After the game has exited by itself a script may restart or quit; it may also still
     // read what the exit left behind (the stored records, the exit itself), which drives
     // nothing.
@@ -115,6 +238,7 @@ private:
     void shutDown() {
         if (!engine_) return;
         realTimeMs_ = engine_->clock().realTimeMs();
+        gameMsTotal_ += engine_->clock().nowMs();
         if (frameCheck_) frameCheck_->reset();
         pendingDraws_ = engine_->random().takeQueue();
         // Screens go before the root program whose shared state they point into.
@@ -132,6 +256,7 @@ private:
 
     void frame() {
         engine_->step(Stage::kFrameMs);
+        ++beats_;
         if (frameCheck_)
             if (auto failed = frameCheck_->afterFrame(*engine_)) throw Failure{*failed};
         if (engine_->platform().exitRequested()) {
@@ -510,6 +635,10 @@ private:
     double pendingMs_ = 0;
     bool exited_ = false;
     bool started_ = false;
+    // For the random-event run.
+    std::atomic<std::uint64_t> beats_{0};
+    double gameMsTotal_ = 0;
+    std::set<std::string> seen_;
 };
 
 }  // namespace
@@ -523,6 +652,13 @@ int runScriptFile(const Options& options, const RootFactory& root, const AppPath
     }
     Runner runner(options, root, paths, dataDir, options.script->parent_path());
     return runner.run(parsed.commands);
+}
+
+int runMonkey(const Options& options, const RootFactory& root, const AppPaths& paths,
+              const std::filesystem::path& dataDir) {
+    const std::filesystem::path replay = options.script.value_or("monkey-replay.script");
+    Runner runner(options, root, paths, dataDir, std::filesystem::absolute(replay).parent_path());
+    return runner.runMonkey(*options.monkey, options.seed.value_or(1), replay);
 }
 
 }  // namespace eng::script

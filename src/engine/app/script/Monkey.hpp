@@ -1,0 +1,43 @@
+#pragma once
+// The events of a random-event run (`boutique --headless --monkey EVENTS --seed N`): each one a
+// driver command line, so that the run's replay is an ordinary script. The generator knows no
+// rule of the game; it is shown the buttons on screen and the fingers it has down.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.hpp"
+
+namespace eng::script {
+
+struct MonkeyView {
+    std::vector<Point> buttons;  // centres of shown, touchable buttons on the stage
+    bool exited = false;         // the game has exited by itself: only a restart may follow
+    Rect stage;                  // where a tap lands on the stage
+};
+
+class MonkeyEvents {
+public:
+    explicit MonkeyEvents(std::uint64_t seed) : random_(seed ^ 0x6d6f6e6b6579ULL) {}
+
+    // The lines that set up the run's records before the game starts (a profile by seed).
+    [[nodiscard]] std::vector<std::string> profile(std::uint64_t seed, std::int64_t nowMs) const;
+    // The next event; `needsFrameView` is set when the caller must fill `view.buttons` first.
+    [[nodiscard]] std::string next(const MonkeyView& view);
+    // Whether the next event wants the buttons (a tap on one): decided ahead, so that the
+    // caller walks the display tree only when it is needed.
+    [[nodiscard]] bool wantsButtons();
+
+private:
+    double uniform() { return std::uniform_real_distribution<double>(0, 1)(random_); }
+    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    [[nodiscard]] std::string point(const Rect& stage, bool anywhere);
+    [[nodiscard]] std::string waitLine();
+
+    std::mt19937_64 random_;
+    std::vector<std::string> burst_;  // lines still to come of a burst
+    bool tapButton_ = false;
+};
+
+}  // namespace eng::script
