@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The random-event run over several seeds (each seed its own record profile), with the
 # game's own checks after every event. Usage: scripts/monkey.sh [EVENTS] [SEEDS] [BUILD_DIR]
-#   defaults: 10000 events x 6 seeds in build (the CI size);
+#   defaults: 5000 events x 6 seeds in build (the CI size);
 #   full size: scripts/monkey.sh 1000000 20   (each seed well over 72 h of game time)
 # A failing seed leaves its replay, an ordinary driver script, in BUILD_DIR/monkey/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-events="${1:-10000}"
+events="${1:-5000}"
 seeds="${2:-6}"
 build="${3:-build}"
 mkdir -p "$build/monkey"

@@ -6,12 +6,15 @@
 // the binary's crash-point setting (engine/store/CrashPoint.hpp), and at random moments timed
 // from the binary's trace of its saves. Only kills that land inside a save are counted.
 //
-//   killharness BINARY WORKDIR [--kills N] [--seed S]
+//   killharness BINARY WORKDIR [--kills N] [--seed S] [--byte-step B]
 //
+// CI runs 300 kills (byte offsets every 25); the full run is the defaults, 1,000 kills with
+// byte offsets every 5: build/tests/killharness build/boutique /tmp/kills
 // Exits 0 when N kills inside saves left every record whole, 1 at the first record that was not.
 #include "engine/store/PosixFileSystem.hpp"
 #include "engine/store/RecordFile.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +44,7 @@ struct Options {
     fs::path work;
     long kills = 1000;
     unsigned seed = 1;
+    std::size_t byteStep = 5;
 };
 
 // One run of the binary; true when it was killed (by itself or by us).
@@ -92,7 +96,7 @@ public:
         const std::size_t fileSize = eng::serialiseRecord(content(1000000)).size();
         std::vector<std::string> points;
         for (int step = 0; step < 8; ++step) points.push_back("step:" + std::to_string(step));
-        for (std::size_t b = 0; b < fileSize; b += 5) points.push_back("bytes:0:" + std::to_string(b));
+        for (std::size_t b = 0; b < fileSize; b += o_.byteStep) points.push_back("bytes:0:" + std::to_string(b));
         for (const std::string& point : points) {
             if (counted >= o_.kills) break;
             ++value;
@@ -217,7 +221,7 @@ private:
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: killharness BINARY WORKDIR [--kills N] [--seed S]\n";
+        std::cerr << "usage: killharness BINARY WORKDIR [--kills N] [--seed S] [--byte-step B]\n";
         return 2;
     }
     Options o;
@@ -227,6 +231,7 @@ int main(int argc, char** argv) {
         const std::string flag = argv[i];
         if (flag == "--kills") o.kills = std::atol(argv[i + 1]);
         else if (flag == "--seed") o.seed = static_cast<unsigned>(std::atol(argv[i + 1]));
+        else if (flag == "--byte-step") o.byteStep = static_cast<std::size_t>(std::max(1L, std::atol(argv[i + 1])));
     }
     return Harness(o).run();
 }
