@@ -142,7 +142,11 @@ def shoes_art():
 
     # The selection panel: the three types, then the six forms of the chosen type.
     for t in range(3):
-        defs, body = S.full_shoe(t, [1, 0, 0][t], 0, prefix=f"y{t}")
+        # The type alone, without a form's theme motifs, which belong to the forms.
+        fm = [1, 1, 0][t]
+        dz = S.design(t, fm, 0)
+        pieces = [S.part_art(t, fm, p, dz, f"y{p}") for p in (2, 0, 1)]
+        defs, body = "".join(d for d, _ in pieces), "".join(b for _, b in pieces)
         pic = place(body, S.bbox(t), 150)
         art(f"shoes/ui/type_{t}.svg", ui.choice_card(190, 190, f'<g transform="translate(0 -18)">{pic}</g>', defs))
         SYM[f"LsTypeBtn_{t}"] = {"frames": [frame(f"{ART}/shoes/ui/type_{t}.svg", [-97, -97], children=[
