@@ -82,7 +82,18 @@ TEST_F(Spin, AFullPullUsesTheSpinAndTheReelPaysScratchCards) {
     h.run(300);
     EXPECT_EQ(part("maneta")->currentFrame(), 1);
     EXPECT_TRUE(h.mixer->startedSinceMark("curg_castiguri"));
-    h.run(5000 + 200);
+    // The pointer ticks as cells pass it.
+    int ticks = 0;
+    int last = part("sageata")->currentFrame();
+    for (int i = 0; i < 55; ++i) {
+        h.frame();
+        const int now = part("sageata")->currentFrame();
+        ticks += now < last ? 1 : 0;  // started again from its second state
+        last = now;
+    }
+    EXPECT_GE(ticks, 10) << "a cell every 77 ms at 845 points a second";
+    EXPECT_LE(ticks, 14);
+    h.run(4000 + 200);
     EXPECT_EQ(game->turnsDone(), 5);
     EXPECT_EQ(strip()->y(), -805);
     EXPECT_EQ(game->childByName("animWin"), nullptr) << "no coin rain for cards";
