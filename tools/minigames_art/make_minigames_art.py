@@ -3,7 +3,7 @@
 wheel, scratch card, lucky cards, quick-time event) and writes its manifest.
 
 Run from anywhere: python3 tools/minigames_art/make_minigames_art.py
-Writes assets/art/minigames/*.svg and assets/library/minigames.json, then run
+Writes assets/art/minigames/*.svg and assets/library/later/minigames.json, then run
 tools/manifest_sizes.py so the manifest carries every picture's size.
 The output is committed; the script is deterministic so a re-run only changes what was edited.
 """
@@ -13,7 +13,8 @@ import os
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ART_DIR = os.path.join(ROOT, "assets", "art", "minigames")
-MANIFEST = os.path.join(ROOT, "assets", "library", "minigames.json")
+# Read when the first minigame screen is made, not at start (see Library::loadLater).
+MANIFEST = os.path.join(ROOT, "assets", "library", "later", "minigames.json")
 ART_REF = "minigames/"
 
 BLUSH, ROSE, PLUM, CREAM = "#F7C6D9", "#E85D9A", "#6B2D5C", "#FFF6EC"

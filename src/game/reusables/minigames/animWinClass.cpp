@@ -1,6 +1,7 @@
 #include "game/reusables/minigames/animWinClass.hpp"
 
 #include "engine/app/Engine.hpp"
+#include "game/reusables/minigames/minigameClass.hpp"
 #include "engine/library/Clip.hpp"
 #include "game/reusables/minigames/minigameRules.hpp"
 #include "game/reusables/suffleArrayClass.hpp"
@@ -10,6 +11,7 @@ namespace game {
 animWinClass::animWinClass(eng::Engine& engine) : eng::DisplayObject("animWin") {
     setTouchEnabled(false);
     setChildrenTouchEnabled(false);
+    loadMinigameArt(engine);
     auto lanes = minigames::rainLanes();
     // Where the coins fall is only for the eye: it takes nothing from the game's draws.
     suffleArray(lanes, engine.visualRandom());

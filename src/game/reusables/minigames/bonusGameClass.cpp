@@ -1,6 +1,7 @@
 #include "game/reusables/minigames/bonusGameClass.hpp"
 
 #include "engine/app/Engine.hpp"
+#include "game/reusables/minigames/minigameClass.hpp"
 #include "engine/store/Record.hpp"
 #include "game/reusables/SaveRead.hpp"
 #include "game/reusables/VarClass.hpp"
@@ -19,6 +20,7 @@ void addFree(VarClass& vars, const char* key) {
 
 bonusGameClass::bonusGameClass(eng::Engine& engine, VarClass& vars, eng::DisplayObject& layout)
     : eng::DisplayObject("bonusGameClass"), engine_(engine), effects_(engine, vars) {
+    loadMinigameArt(engine_);
     auto announcement = engine_.library().create("animBonus", "animBonus");
     announcement_ = announcement.get();
     finalAnim_ = announcement->on(kFinalAnim, [this](eng::Event&) { onFinalAnim(); });

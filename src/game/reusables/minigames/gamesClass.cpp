@@ -11,6 +11,7 @@ namespace game {
 
 gamesClass::gamesClass(eng::Engine& engine, VarClass& vars, eng::DisplayObject& root)
     : eng::DisplayObject("gamesClass"), engine_(engine), vars_(vars), root_(&root) {
+    loadMinigameArt(engine_);
     auto pop = engine_.library().create("popGames", "popGames");
     pop_ = pop.get();
     const auto& rows = menuGames();

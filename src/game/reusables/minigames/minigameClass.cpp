@@ -19,9 +19,13 @@ constexpr double kBounceS = 0.5;
 constexpr const char* kFlyingCoin = "mcAnimBan";
 }  // namespace
 
+void loadMinigameArt(eng::Engine& engine) { (void)engine.library().loadLater("minigames"); }
+
 minigameClass::minigameClass(eng::Engine& engine, VarClass& vars, eng::DisplayObject& root, std::string name)
     : eng::DisplayObject(std::move(name)), engine_(engine), vars_(vars), _root(&root), effects_(engine, vars),
-      sounds_(engine, effects_) {}
+      sounds_(engine, effects_) {
+    loadMinigameArt(engine_);
+}
 
 minigameClass::~minigameClass() = default;
 

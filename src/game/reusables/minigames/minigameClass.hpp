@@ -27,6 +27,9 @@ namespace game {
 class VarClass;
 class animWinClass;
 
+// The minigames' art is read when the first of their screens is made, not at start.
+void loadMinigameArt(eng::Engine& engine);
+
 inline constexpr const char* kCloseGame = "closeGame";
 inline constexpr const char* kFinalGame = "finalGame";
 
