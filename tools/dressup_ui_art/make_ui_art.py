@@ -650,8 +650,8 @@ def build():
     # Pop-ups
     def station(name, inner):
         # By station index: each station's categories come from that station's own art.
-        inners = [inner, "StBuyShoes", "StBuyWatches", "StBuyJewelry"]
-        S[name] = {"frames": [frame(children=[child("mc", i)]) for i in inners] + [frame()]}
+        inners = [inner, "StBuyShoes", "StBuyWatches", "StBuyJewelry", "WdBuyWedding"]
+        S[name] = {"frames": [frame(children=[child("mc", i)]) for i in inners]}
 
     S["LdBuyDressup"] = {"frames": [frame(children=[child("mcItem", f"DressThumb_{c}", -84, -84,
                                                           scale=1.3)]) for c in range(7)]}
@@ -700,7 +700,7 @@ def build():
                         'stroke-width="1.5" stroke-linejoin="round"/>'
                         for x, y, r in ((-205, -150, 11), (200, -90, 9), (-190, 60, 7), (210, 110, 10),
                                         (-160, -150, 6), (170, -140, 6))))
-        if k > 4:  # later stations: an empty dress form waits in the light
+        if k > 5:  # a station without its own model: an empty dress form waits in the light
             b += (f'<g opacity="0.55" fill="{LAVENDER}" stroke="#9D89D4" stroke-width="3" '
                   'stroke-linejoin="round">'
                   '<path d="M-44 -110 Q-50 -140 -20 -146 Q0 -140 20 -146 Q50 -140 44 -110 Q36 -70 40 -40 '
@@ -721,6 +721,8 @@ def build():
             kids.append(child("mc", "LwCeas", 0, 10, scale=0.72, touch=False))
         elif k == 4:
             kids.append(child("mc1", "LjBijuterie", 0, 20, scale=1.35, touch=False))
+        elif k == 5:  # the customer in her dress, as the Wedding level shows her
+            kids.append(child("mcPers", "WdPers", 0, 40, scale=0.62, touch=False))
         kids += [child("mcErr", "LdShareErr", -182, 164, visible=False, touch=False),
                  child("btWatch", "LdBtShareWatch", -110, 225),
                  child("bt_cont", "LdBtContinue", 110, 225)]

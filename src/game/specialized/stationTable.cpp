@@ -5,6 +5,7 @@
 #include "game/specialized/levels/levelDressup.hpp"
 #include "game/specialized/levels/levelJewelry.hpp"
 #include "game/specialized/levels/levelShoes.hpp"
+#include "game/specialized/levels/levelWedding.hpp"
 #include "game/specialized/levels/levelWatches.hpp"
 #include "game/specialized/levels/stationOutfits.hpp"
 
@@ -44,8 +45,8 @@ const std::array<StationRow, kStationCount> kTable{{
      .bonusThreshold = jewelry::kBonusThreshold, .graded = false, .bonusSkippedInTutorial = false, .itemGroup = 3,
      .levelPrices = {2500, 3500, 4500, 6500, 7900}, .rewards = &kRewards},
     {.index = 4, .kind = "Wedding", .hallName = "statie_sol", .hallPoint = {182, 80},
-     .launch = {915, std::nullopt}, .shareCode = 5, .makeLevel = nullptr, .showOutfit = &showWeddingOutfit,
-     .bonusThreshold = 20, .graded = false, .bonusSkippedInTutorial = false, .itemGroup = 4,
+     .launch = {915, std::nullopt}, .shareCode = 5, .makeLevel = &make<levelWedding>, .showOutfit = &showWeddingOutfit,
+     .bonusThreshold = wedding::kBonusThreshold, .graded = false, .bonusSkippedInTutorial = false, .itemGroup = 4,
      .levelPrices = {3500, 4500, 5500, 6500, 8900}, .rewards = &kRewards},
 }};
 

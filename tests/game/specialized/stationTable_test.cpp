@@ -27,7 +27,7 @@ TEST(StationTable, RowsHoldWhatTheLobbyAndTheLaunchUsedToKnow) {
         {"Shoes", "statie_make", {-38, -330}, 545, eng::Point{35, 140}, 2, true, 20, true},
         {"Watches", "statie_mani", {-468, -550}, 545, eng::Point{35, 140}, 3, true, 10, false},
         {"Jewelry", "statie_pedi", {647, -70}, 545, eng::Point{35, 140}, 4, true, 15, false},
-        {"Wedding", "statie_sol", {182, 80}, 915, std::nullopt, 5, false, 20, false},
+        {"Wedding", "statie_sol", {182, 80}, 915, std::nullopt, 5, true, 20, false},
     };
     ASSERT_EQ(stationTable().size(), static_cast<std::size_t>(kStationCount));
     for (int s = 0; s < kStationCount; ++s) {

@@ -184,7 +184,8 @@ void stationLevel::buildList(int category) {
         enablePlay();
         return;
     }
-    eng::Clip& content = pane->setSource(engine_.library(), listSymbol(category));
+    auto* kept = kind_.contentOnce ? dynamic_cast<eng::Clip*>(pane->content()) : nullptr;
+    eng::Clip& content = kept != nullptr ? *kept : pane->setSource(engine_.library(), listSymbol(category));
     pane->setDragScrolling(true);
     for (int k = 0;; ++k) {
         auto* bt = content.child<eng::Clip>("bt_" + std::to_string(k));
@@ -198,25 +199,29 @@ void stationLevel::buildList(int category) {
         if (k >= _arrButShop.size()) return;
         eng::Clip* bt = _arrButShop[k];
         bt->gotoAndStop(item + 1);
-        auto* tag = bt->child<eng::Clip>("mc");
-        if (isOwned) {
-            if (tag != nullptr) tag->gotoAndStop(2);
-            _arrValueItems[k] = 1;
-        } else if (tag != nullptr && vars_.saveDataObject != nullptr) {
-            const ItemEntry entry = entryOf(item + list.stateBase);
-            if (entry.kind == ItemEntry::Kind::Video) {
-                // While no video can be had, the sign shows dimmed: the item cannot be taken now.
-                tag->gotoAndStop(vars_._videoBol ? 4 : 5);
-            } else {
-                tag->gotoAndStop(1);
-                setText(tag, "txtPret", entry.text());
-            }
-        }
+        if (isOwned) _arrValueItems[k] = 1;
+        markListButton(*bt, isOwned, isOwned ? ItemEntry{ItemEntry::Kind::Owned, 0} : entryOf(item + list.stateBase));
         ++k;
     };
     for (int i : _arrObtinute) place(i, true);
     for (int i : _arrCumparat) place(i, false);
     enablePlay();
+}
+
+void stationLevel::markListButton(eng::Clip& bt, bool owned, const ItemEntry& entry) {
+    auto* tag = bt.child<eng::Clip>("mc");
+    if (tag == nullptr) return;
+    if (owned) {
+        tag->gotoAndStop(2);
+    } else if (vars_.saveDataObject != nullptr) {
+        if (entry.kind == ItemEntry::Kind::Video) {
+            // While no video can be had, the sign shows dimmed: the item cannot be taken now.
+            tag->gotoAndStop(vars_._videoBol ? 4 : 5);
+        } else {
+            tag->gotoAndStop(1);
+            setText(tag, "txtPret", entry.text());
+        }
+    }
 }
 
 void stationLevel::onPress(eng::Event& e) {
@@ -259,7 +264,7 @@ void stationLevel::onItem(int button) {
     if (_arrValueItems[k] == 1) {
         if (kind_.listMarks)
             for (std::size_t j = 0; j < _arrButShop.size(); ++j) show(_arrButShop[j]->childByName("mcV"), j == k);
-        putOn(item);
+        chooseOwned(item);
     } else if (tutorial().live(TutorialState::Control::LockedItems)) {
         // Locked items cannot be had during the tutorial.
         openUnlock(item);

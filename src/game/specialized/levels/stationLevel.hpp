@@ -16,6 +16,7 @@
 #include "engine/event/EventDispatcher.hpp"
 #include "engine/library/Clip.hpp"
 #include "engine/time/TimeRunner.hpp"
+#include "game/reusables/ItemPrices.hpp"
 #include "game/reusables/Parked.hpp"
 #include "game/reusables/SoundSteps.hpp"
 #include "game/reusables/TutorialState.hpp"
@@ -46,6 +47,9 @@ public:
         bool listMarks = false;
         // Manifests the game reads when the level first opens, not at start (library/later).
         std::array<const char*, 2> art{};
+        // The pane keeps the first list's content for the whole level; a rebuild re-marks
+        // the same buttons.
+        bool contentOnce = false;
     };
 
     // The price entries a category's list shows: `count` entries from `first` of the price
@@ -104,6 +108,11 @@ protected:
     virtual void dissolvedIn() {}
     // Whether the category's clip already shows this item (then it goes on without a sparkle).
     [[nodiscard]] virtual bool showsItem(int category, int item) const;
+    // How a list button shows whether its item is had and what it costs; by default its price
+    // tag `mc` does.
+    virtual void markListButton(eng::Clip& button, bool owned, const ItemEntry& entry);
+    // An owned item was tapped; by default it goes on with a sparkle (see putOn).
+    virtual void chooseOwned(int item) { putOn(item); }
 
     // --- the shared flow, for the level's rules ---------------------------------------------
     void enablePlay();
@@ -111,7 +120,7 @@ protected:
     // Builds the list of a category into the scroll pane and enables play.
     void buildList(int category);
     // From the first category choice on, the item buttons and the press recorder listen too.
-    void armItems() { itemsArmed_ = true; }
+    void armItems(bool on = true) { itemsArmed_ = on; }
     void showDone(bool on);
     [[nodiscard]] eng::ScrollPane* scrollPane() const;
     // A release on one of the level's own buttons after the last press on the layout: the
@@ -119,6 +128,10 @@ protected:
     [[nodiscard]] bool releaseIsTap(const eng::Event& release, bool quickOnly) const;
     [[nodiscard]] TutorialState tutorial() const;
     [[nodiscard]] eng::Clip* layoutClip(std::string_view name) const;
+    // Runs `then` when the effect `name` has played, or on the next update when it cannot play.
+    void playThen(const std::string& name, std::function<void()> then);
+    // The level's one sparkle, for a level that shows it itself.
+    [[nodiscard]] Parked& sparkle() { return _mcEffect; }
 
     eng::Engine& engine_;
     VarClass& vars_;
@@ -137,7 +150,11 @@ private:
     void onRelease(eng::Event& e);
     [[nodiscard]] int itemButtonAt(double stageX, double stageY) const;
     void onItem(int button);
+
+protected:
     void putOn(int item);
+
+private:
     void openUnlock(int item);
     void closeUnlock(bool bought);
     void onDone();
@@ -148,8 +165,6 @@ private:
     void bonusDraw();
     void endLevel();
     void onShareClosed();
-    // Runs `then` when the effect `name` has played, or on the next update when it cannot play.
-    void playThen(const std::string& name, std::function<void()> then);
 
     std::vector<eng::Clip*> _arrButShop;
     std::vector<int> _arrValueItems;

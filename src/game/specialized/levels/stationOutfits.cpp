@@ -12,6 +12,9 @@ void showWeddingOutfit(eng::Clip& pop, const VarClass& vars, int client) {
     auto* pers = pop.childByName("mcPers");
     showPart(pers, "mcCap", true, client);
     showPart(pers, "mcRochie", true, vars._rochieWedding);
+    // The customer stands in her own skin, arms down.
+    auto* corp = pers != nullptr ? pers->childByName("mcCorp") : nullptr;
+    showPart(corp, "mcSkin", true, client);
 }
 
 }  // namespace game
