@@ -115,9 +115,10 @@ void shopClass::enableShop() {
     if (!tutorial()) {
         for (int c = 0; c < 3; ++c)
             if (auto* t = panel_->child<eng::Clip>(kTabs[static_cast<std::size_t>(c)]))
-                controls_.emplace_back(*t, [this, c] { chooseCategory(c); }, true, true, this);
-        if (auto* b = panel_->child<eng::Clip>("bt_back")) controls_.emplace_back(*b, [this] { back(); }, true, true, this);
-        if (auto* b = panel_->child<eng::Clip>("bt_close")) controls_.emplace_back(*b, [this] { close(); }, true, true, this);
+                // The tabs' states say which is selected, so hovering changes none.
+                controls_.emplace_back(*t, [this, c] { chooseCategory(c); }, false, true, this);
+        if (auto* b = panel_->child<eng::Clip>("bt_back")) controls_.emplace_back(*b, [this] { back(); }, false, true, this);
+        if (auto* b = panel_->child<eng::Clip>("bt_close")) controls_.emplace_back(*b, [this] { close(); }, false, true, this);
     }
     press_ = panel_->on(eng::events::MouseDown, [this](eng::Event&) { _timpD = engine_.clock().nowMs(); });
 }

@@ -73,7 +73,7 @@ void DressupGame::build(eng::Clip* root) {
     built_ = true;
     eng::Record& rec = *vars_.saveDataObject;
     const bool returning = vars_._finLevel;
-    for (auto& addOn : makeLobbyAddOns(LobbyContext{engine_, vars_, *root_, [this] { minigameTaskStep(); }}))
+    for (auto& addOn : makeLobbyAddOns(LobbyContext{engine_, vars_, *root_, [this] { minigameTaskStep(); }, this}))
         addOns_.plugIn(std::move(addOn));
 
     // Back from a station level.
@@ -104,6 +104,9 @@ void DressupGame::build(eng::Clip* root) {
     }
     if (venit_ != nullptr) venit_->setAlpha(0);
     showSlots(rec);
+    // Stations being built show their bars and builders, from real time when fresh from the
+    // cover (the shop's add-on also fills in the price tables then).
+    startConstructions();
     vars_._mcPunctaj = rootClip("mcPunctaj");
     showCoins(vars_);
     if (auto* timp = rootClip("mcTimp"); timp != nullptr && readLifes(rec) < kMaxLifes)
@@ -218,9 +221,6 @@ void DressupGame::showSlots(const eng::Record& rec) {
 }
 
 void DressupGame::enterFromCover(eng::Record& rec) {
-    startConstructions();
-    // The price tables are the record's; the shop reads them once it is plugged in.
-    fillPriceTables(rec);
     if (readLifes(rec) < kMaxLifes) restoreLifeTimer(engine_, vars_, *root_);
     // The tutorial's guidance is an add-on's; its first customer is scheduled like any other
     // (quickly, as the tutorial wants).

@@ -66,8 +66,14 @@ public:
     [[nodiscard]] bool waitingForInterstitial() const { return interClose_.active(); }
     [[nodiscard]] bool barFilling() const { return barFill_.active(); }
     [[nodiscard]] const LobbyAddOns& addOns() const { return addOns_; }
+    // A construction ended on this lobby: customers may wish for the station from now on.
+    void stationOpened(int station);
 
 private:
+    // The shop's add-on carries the lobby's own steps on after a choice (controls, the view,
+    // the XP display, the tutorial), as the lobby's decoration code would.
+    friend class ShopHall;
+
     // --- set-up (DressupGame.cpp) ---------------------------------------------------------
     void build(eng::Clip* root);
     void returnFromLevel();
@@ -152,7 +158,8 @@ private:
     void seatNewCustomers();
     void reiaGame();
     void setTask();
-    void verifyCompletTask();
+    // `decoration`: a decoration bought outside the tutorial led here.
+    void verifyCompletTask(bool decoration = false);
     void animXPPuncte();
     void finalAnimPunctaj();
     void verifFrameBar();

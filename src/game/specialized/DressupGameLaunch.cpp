@@ -40,7 +40,8 @@ void DressupGame::launchStation(int station, int look) {
 }
 
 void DressupGame::leaveLobby() {
-    // The add-ons (construction animations among them) go with this controller.
+    // The builders wait in the shared state for the next lobby; the rest goes with the hall.
+    for (auto& builder : vars_._arrAnimConstructor) builder.takeBack();
     if (hallAlive()) engine_.stage().removeAndDispose(*view_);
     // This controller's hall is gone; the next lobby is a new controller. It is freed at the end
     // of the frame, so the level below is still built from it.

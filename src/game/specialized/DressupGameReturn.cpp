@@ -183,9 +183,15 @@ void DressupGame::reiaGame() {
 
 void DressupGame::setTask() { addOns_.take(LobbyStep::SetTask); }
 
-void DressupGame::verifyCompletTask() {
+void DressupGame::verifyCompletTask(bool decoration) {
     // The task list marks a completed task; the XP display follows either way.
-    addOns_.take(LobbyStep::VerifyCompletTask);
+    const bool taken = addOns_.take(LobbyStep::VerifyCompletTask, decoration ? kAfterDecoration : -1);
+    // With no task list to complete anything, a decoration grants its own 5 XP.
+    if (decoration && !taken && vars_.saveDataObject != nullptr) {
+        constexpr int kDecorationXp = 5;
+        vars_.saveDataObject->set("xp", readInt(*vars_.saveDataObject, "xp") + kDecorationXp);
+        _valXP = kDecorationXp;
+    }
     if (_valXP > 0) animXPPuncte();
     else reenableAfterXp();
 }

@@ -14,6 +14,7 @@ class Engine;
 
 namespace game {
 
+class DressupGame;
 class VarClass;
 
 // What an add-on is made with. The root outlives the add-on: the lobby and its add-ons go
@@ -24,7 +25,13 @@ struct LobbyContext {
     eng::Clip& root;  // the module root: the HUD, and where pop-ups and panels go
     // The lobby's task step after a minigame paid out: the slots, then the task check.
     std::function<void()> taskStep = {};
+    // The lobby itself, for the add-ons that carry its own steps on (the shop's choices).
+    DressupGame* lobby = nullptr;
 };
+
+// `take(LobbyStep::VerifyCompletTask, kAfterDecoration)`: a decoration bought outside the
+// tutorial led to the check; when no task completes, the decoration's 5 XP are granted.
+inline constexpr int kAfterDecoration = -2;
 
 // The HUD buttons the add-ons are given while the lobby's controls are on. The lobby arms
 // them (sound, press) and hands each press on as a step; an add-on only shows on them.

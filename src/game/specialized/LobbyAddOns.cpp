@@ -1,4 +1,5 @@
 #include "game/specialized/LobbyAddOn.hpp"
+#include "game/specialized/DressupGameShop.hpp"
 
 #include "game/specialized/DressupGameMinigames.hpp"
 
@@ -45,6 +46,7 @@ void LobbyAddOns::clear() {
 std::vector<std::unique_ptr<LobbyAddOn>> makeLobbyAddOns(const LobbyContext& context) {
     std::vector<std::unique_ptr<LobbyAddOn>> all;
     all.push_back(std::make_unique<DressupGameMinigames>(context));
+    if (context.lobby != nullptr) all.push_back(std::make_unique<ShopHall>(context, *context.lobby));
     return all;
 }
 
