@@ -129,7 +129,9 @@ void finalConstructieStatie(VarClass& vars, int station) {
     setAt(rec, "levelStation", station, level);
     // While a level is open the next lobby is built from the record.
     if (vars._modul != "main") return;
-    vars._arrAnimConstructor[static_cast<std::size_t>(station)].reset(nullptr);
+    Parked& builder = vars._arrAnimConstructor[static_cast<std::size_t>(station)];
+    builder.takeBack();
+    builder.reset(nullptr);
     eng::Clip* st = stationClip(vars, station);
     if (st == nullptr) return;
     if (auto* bar = st->child<eng::Clip>("mcBaraUpgrade")) {
@@ -181,6 +183,7 @@ void ShopHall::startConstructions() {
                     st->gotoAndStop(levelOf(rec, "levelStation", s) + 1);
                     lobby_.stationOpened(s);
                 }
+                vars_._arrAnimConstructor[static_cast<std::size_t>(s)].takeBack();
                 vars_._arrAnimConstructor[static_cast<std::size_t>(s)].reset(nullptr);
                 continue;
             }
