@@ -3,7 +3,7 @@
 
     python3 tools/shop_art/generate.py [REPO]
 
-Writes the pictures under assets/art/ (lobby/decor, lobby/hall, lobby/stations, shop, wedding),
+Writes the pictures under assets/art/ (lobby/decor, lobby/hall, lobby/stations, shop),
 the shop's own manifest assets/library/later/shop.json (the panel, its pages and cards), the
 hall's styles and construction pop-ups in assets/library/later/hall.json, the Wedding item cards
 in assets/library/later/wedding_items.json, and puts the decorations, the delete marker and the
@@ -23,7 +23,6 @@ sys.path.insert(0, HERE)
 import construction  # noqa: E402
 import decor  # noqa: E402
 import shopui  # noqa: E402
-import wedding  # noqa: E402
 from kit import Out, PLUM, WHITE  # noqa: E402
 
 STATIONS = ["StatieHair", "StatieMake", "StatieMani", "StatiePedi", "StatieSol"]
@@ -133,8 +132,6 @@ class Gen:
         o.svg("shop/watch_1.svg", shopui.watch(1))
         o.svg("shop/watch_2.svg", shopui.watch(2))
         o.svg("shop/watch_icon.svg", shopui.watch_icon())
-        for i in range(25):
-            o.svg(f"wedding/thumbs/{i + 1}.svg", wedding.gown(i))
 
     # --- the lobby's manifest ----------------------------------------------------------------
     def lobby(self):
@@ -207,7 +204,9 @@ class Gen:
         write_json(os.path.join(self.lib, "later", "hall.json"), {"symbols": s})
 
     def wedding_later(self):
-        s = {"WeddThumb_0": {"frames": [art(f"wedding/thumbs/{i + 1}.svg", [0, 0]) for i in range(25)]}}
+        # The Wedding level's material cards (tools/wedding_art), so the shop sells the very
+        # fabrics the level cuts its pieces from.
+        s = {"WeddThumb_0": {"frames": [art(f"levelwedding/materials/card_{i + 1}.svg", [0, 0]) for i in range(25)]}}
         write_json(os.path.join(self.lib, "later", "wedding_items.json"), {"symbols": s})
 
     # --- the shop's manifest -----------------------------------------------------------------

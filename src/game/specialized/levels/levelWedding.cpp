@@ -38,6 +38,8 @@ constexpr double kPanelInX = 610;
 constexpr double kPanelOutX = 1350;
 constexpr double kMoveS = 0.5;
 constexpr double kDressDelayMs = 50;
+constexpr eng::Point kSmokeOnBoard{0, -70};
+constexpr double kSmokeScale = 2;
 
 }  // namespace
 
@@ -61,6 +63,17 @@ levelWedding::levelWedding(eng::Engine& engine, VarClass& vars, eng::Clip& mcRoo
     hide(layoutClip("mcShopLevel"));
     // The materials stay in the pane for the whole level; every list is marked on them.
     if (auto* pane = scrollPane()) pane->setSource(engine_.library(), kMaterialList);
+    // The steam on the board and the star steam on the customer, made ahead at the size they
+    // will show, so that no frame of theirs waits on a picture.
+    if (auto* b = board()) {
+        auto smoke = engine_.library().create("mcFumAnim");
+        engine_.prepareAhead(*smoke, eng::Affine::fromTransform(b->x() + kSmokeOnBoard.x, b->y() + kSmokeOnBoard.y,
+                                                                kSmokeScale, kSmokeScale, 0));
+    }
+    if (auto* p = pers()) {
+        auto star = engine_.library().create("animFumStelute");
+        engine_.prepareAhead(*star, eng::Affine::fromTransform(kPersHomeX, p->y(), 1, 1, 0));
+    }
     begin();
 }
 
@@ -284,6 +297,16 @@ void levelWedding::chooseOwned(int item) {
     vars_._rochieWedding = item + 1;
     _mcParteMaterial = piece(true);
     show(piece(true));
+    // The pieces in their new pattern and material, and every look of their cut shapes, made
+    // ahead while the customer tries the dress on.
+    if (auto* b = board()) {
+        const eng::Affine at = eng::Affine::fromTransform(b->x(), b->y(), 1, 1, 0);
+        engine_.prepareAhead(*b, at);
+        for (bool top : {true, false})
+            if (auto* pc = piece(top))
+                if (auto* shape = pc->childByName("mc"))
+                    engine_.prepareAhead(*shape, at * pc->localMatrix() * shape->localMatrix(), true);
+    }
     wait_ = engine_.time().delay(kDressDelayMs, [this] {
         preparePoints(true);
         if (auto* d = itemClip(0)) d->setAlpha(1);
