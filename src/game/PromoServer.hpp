@@ -17,7 +17,7 @@ class Platform;
 namespace game {
 
 struct PromoXmlLimits {
-    std::size_t maxBytes = 64 * 1024;
+    std::size_t maxBytes = std::size_t{64} * 1024;
     int maxDepth = 8;
     // Elements, texts and the rest together: a list of six games needs a few dozen.
     std::size_t maxNodes = 512;

@@ -171,7 +171,7 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
                 case SDL_FINGERUP: {
                     int w = 0, h = 0;
                     SDL_GetWindowSize(window.get(), &w, &h);
-                    const Point p = toStage(ev.tfinger.x * w, ev.tfinger.y * h);
+                    const Point p = toStage(ev.tfinger.x * static_cast<float>(w), ev.tfinger.y * static_cast<float>(h));
                     const int id = fingers.idFor(ev.tfinger.fingerId);
                     if (ev.type == SDL_FINGERDOWN) engine.pointer().press(id, p);
                     if (ev.type == SDL_FINGERMOTION) engine.pointer().move(id, p);

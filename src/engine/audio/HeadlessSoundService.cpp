@@ -61,6 +61,8 @@ ChannelId HeadlessSoundService::playPcm(std::vector<std::int16_t> interleaved, i
         return {};
     Active a;
     a.name = kPcmName;
+    // Whole frames: a trailing partial frame is not played.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     a.lengthMs = static_cast<double>(interleaved.size() / static_cast<std::size_t>(channels)) *
                  1000.0 / rate;
     a.atMs = now_;

@@ -136,6 +136,8 @@ const MixerSoundService::Clip* MixerSoundService::clipFor(const std::string& nam
         reportOnce(name, file->string() + ": " + Mix_GetError());
         return nullptr;
     }
+    // Whole frames: a trailing partial frame is not played.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     const double frames = static_cast<double>(chunk->alen / static_cast<Uint32>(frameBytes_));
     const double lengthMs = frequency_ > 0 ? frames * 1000.0 / frequency_ : 0.0;
     return &clips_.emplace(name, Clip{std::move(chunk), lengthMs}).first->second;
@@ -285,6 +287,8 @@ ChannelId MixerSoundService::playPcm(std::vector<std::int16_t> interleaved, int 
         slot.reset();
         return {};
     }
+    // Whole frames: a trailing partial frame is not played.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     const double lengthMs = static_cast<double>(p.buffer.size() / frame) * 1000.0 / frequency_;
     p.ownClip = std::make_unique<Clip>(Clip{std::move(chunk), lengthMs});
     p.clip = p.ownClip.get();

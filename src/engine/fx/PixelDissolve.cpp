@@ -30,6 +30,8 @@ void markRedraw(DisplayObject& o) {
 Rect DissolveEffect::Grid::cell(std::size_t i) const {
     // The last column and row are cut to the area rather than spilling past it.
     const double x = area.x + static_cast<double>(i % cols) * cellW;
+    // The row of cell i: the division is meant to drop the column.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     const double y = area.y + static_cast<double>(i / cols) * cellH;
     return {x, y, std::min(cellW, area.right() - x), std::min(cellH, area.bottom() - y)};
 }

@@ -1,5 +1,6 @@
 #include "engine/store/RecordWriter.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 
@@ -11,15 +12,13 @@ RecordWriter::RecordWriter(FileSystem& fs)
 void RecordWriter::submit(const RecordPaths& paths, std::string bytes) {
     {
         std::lock_guard lock(mutex_);
-        bool replaced = false;
-        for (Job& job : queue_) {
-            if (job.paths.main == paths.main) {
-                job.bytes = std::move(bytes);
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) queue_.push_back({paths, std::move(bytes)});
+        const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) {
+            return job.paths.main == paths.main;
+        });
+        if (queued != queue_.end())
+            queued->bytes = std::move(bytes);
+        else
+            queue_.push_back({paths, std::move(bytes)});
     }
     wake_.notify_one();
 }

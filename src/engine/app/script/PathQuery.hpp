@@ -107,9 +107,13 @@ private:
                 to[i] = 1;
                 any = true;
             } else if (const auto* part = std::get_if<NamePart>(&seg)) {
-                if (std::string_view(child.name()) == part->name) to[i + 1] = any = true;
+                if (std::string_view(child.name()) == part->name) {
+                    to[i + 1] = 1;
+                    any = true;
+                }
             } else if (std::get<IndexPart>(seg).index == index) {
-                to[i + 1] = any = true;
+                to[i + 1] = 1;
+                any = true;
             }
         }
         if (any) close(to);
