@@ -31,7 +31,10 @@ double tilt(double uAngle, double uSide) {
 }
 
 // Whole tenths keep the whole-number parts exact: 4 − 0.2 × 5 is 3, never 2.999….
+// The divisions drop the tenths on purpose: only the whole-number part is kept.
+// NOLINTNEXTLINE(bugprone-integer-division)
 double tapRiseSeconds(int n) { return static_cast<double>((40 - 2 * n) / 10); }
+// NOLINTNEXTLINE(bugprone-integer-division)
 double legSeconds(int n) { return static_cast<double>((20 - n) / 10); }
 double boxFallSeconds(int n) { return (15 - n) / 10.0; }
 double multiTouchLimitMs(int n) { return 4000.0 - 200.0 * n; }
