@@ -32,7 +32,8 @@ levelWatches::levelWatches(eng::Engine& engine, VarClass& vars, eng::Clip& mcRoo
     vars_._arrElemWatches.clear();
     for (int p = 0; p < kParts; ++p) {
         hide(partButton(p));
-        hide(itemClip(p));
+        // Named, not dispatched: a constructor reaches only this class's own override.
+        hide(levelWatches::itemClip(p));
     }
     if (auto* w = watch()) hide(w->childByName("mcGeam"));
     for (const char* name : {"mcShopLevel", "btBack", "btModify"}) hide(layoutClip(name));
