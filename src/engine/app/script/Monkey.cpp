@@ -111,7 +111,7 @@ std::string MonkeyEvents::next(const MonkeyView& view) {
     }
     if (r < 0.72) {
         // Seconds to years, either way.
-        const double magnitude = std::pow(10.0, uniform() * std::log10(static_cast<double>(10 * kYear / kSecond)));
+        const double magnitude = std::pow(10.0, uniform() * std::log10(10.0 * static_cast<double>(kYear) / static_cast<double>(kSecond)));
         const auto ms = static_cast<std::int64_t>(magnitude) * kSecond;
         return "clock jump " + std::to_string(uniform() < 0.7 ? ms : -ms);
     }
