@@ -3,13 +3,18 @@
 wheel, scratch card, lucky cards, quick-time event) and writes its manifest.
 
 Run from anywhere: python3 tools/minigames_art/make_minigames_art.py
-Writes assets/art/minigames/*.svg and assets/library/later/minigames.json, then run
+Writes assets/art/minigames/*.svg, assets/library/later/minigames.json and (the level games)
+assets/library/later/levelgames.json, then run
 tools/manifest_sizes.py so the manifest carries every picture's size.
 The output is committed; the script is deterministic so a re-run only changes what was edited.
 """
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import level_games_art  # noqa: E402  (the level games' screens, in their own manifest)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ART_DIR = os.path.join(ROOT, "assets", "art", "minigames")
@@ -1015,6 +1020,7 @@ def build():
 
 def main():
     build()
+    level_games = level_games_art.build(sys.modules[__name__])
     with open(MANIFEST, "w", encoding="utf-8") as f:
         json.dump({"symbols": symbols}, f, indent=1, ensure_ascii=False)
         f.write("\n")
@@ -1022,7 +1028,7 @@ def main():
     for name in sorted(os.listdir(ART_DIR)):
         if name.endswith(".svg") and name not in written:
             os.remove(os.path.join(ART_DIR, name))
-    print(f"{len(written)} pictures, {len(symbols)} symbols")
+    print(f"{len(written)} pictures, {len(symbols)} symbols, {level_games} level-game symbols")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,10 @@
 
 namespace game {
 
+namespace {
+constexpr const char* kLevelGamesArt = "levelgames";
+}  // namespace
+
 levelGameClass::levelGameClass(eng::Engine& engine, VarClass& vars, eng::DisplayObject& root, std::string name,
                                Rules rules)
     : minigameClass(engine, vars, root, std::move(name)), rules_(rules) {
@@ -22,14 +26,17 @@ void levelGameClass::stopAll() {
 
 void levelGameClass::startGame() {
     if (clip_ != nullptr || over()) return;
+    // The level games' screens are read when the first of them opens, not at the game's start.
+    (void)engine_.library().loadLater(kLevelGamesArt);
     auto clip = engine_.library().create(rules_.clip, rules_.clip);
     clip_ = clip.get();
     addChild(std::move(clip));
     vars_._baniG = 0;
-    if (auto* bt = clip_->child<eng::Clip>("btX")) {
-        bt->buttonMode = true;
-        close_ = bt->on(eng::events::MouseDown, [this](eng::Event&) { onClose(); });
-    }
+    if (auto* bt = clip_->child<eng::Clip>("btX"))
+        close_ = bt->on(eng::events::MouseDown, [this](eng::Event&) {
+            if (closeLive()) onClose();
+        });
+    setCloseLive(rules_.closeAtStart);
     if (rules_.countdown) {
         const auto [min, sec] = minigames::countdownText(0);
         setText(clip_.get(), "txt_Min", min);
@@ -62,6 +69,7 @@ void levelGameClass::levelWon() {
     ++marked_;
     if (won == kLevels - 1) {
         countdown_.reset();
+        setCloseLive(false);
         finishing_ = true;
     }
     (void)sounds_.playThen("finalLevelGame", [this, won] {
@@ -80,15 +88,17 @@ void levelGameClass::levelWon() {
 }
 
 void levelGameClass::loseLife() {
-    if (lost_ || finishing_ || over() || lives_ <= 0) return;
+    if (lost_ || over() || lives_ <= 0 || winPop() != nullptr) return;
     --lives_;
     if (auto* mark = clip_ != nullptr ? clip_->child<eng::Clip>("v_" + std::to_string(lives_)) : nullptr)
         mark->gotoAndStop(1);
-    if (lives_ == 0) gameLost();
+    // The last life during the last level's won sound: that sound's end opens the one pop-up.
+    if (lives_ == 0 && !finishing_) gameLost();
 }
 
 void levelGameClass::gameLost() {
     if (lost_ || over()) return;
+    setCloseLive(false);
     lost_ = true;
     countdown_.reset();
     close_.reset();
@@ -105,6 +115,7 @@ void levelGameClass::gameLost() {
 
 void levelGameClass::openLevelWin() {
     if (winPop() != nullptr) return;
+    setCloseLive(false);
     finishing_ = true;
     close_.reset();
     vars_._baniG = minigames::levelWinnings(rules_.prizes, marked_);
@@ -112,6 +123,15 @@ void levelGameClass::openLevelWin() {
         removeClip();
         sendFinalGame();
     });
+}
+
+eng::Clip* levelGameClass::part(const std::string& name) const {
+    return clip_ != nullptr ? clip_->child<eng::Clip>(name) : nullptr;
+}
+
+void levelGameClass::setCloseLive(bool live) {
+    closeLive_ = live && !ending();
+    if (auto* bt = part("btX")) bt->buttonMode = closeLive_;
 }
 
 void levelGameClass::removeClip() {

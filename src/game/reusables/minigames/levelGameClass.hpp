@@ -21,6 +21,7 @@ public:
         std::array<int, kLevels> prizes{};
         bool countdown = true;       // else lives
         const char* lostSound = "sad_face";
+        bool closeAtStart = true;    // else the game makes btX live when the player can act
     };
 
     void startGame() override;
@@ -30,6 +31,10 @@ public:
     [[nodiscard]] int marked() const { return marked_; }
     [[nodiscard]] int lives() const { return lives_; }
     [[nodiscard]] bool lost() const { return lost_; }
+    // The game is ending (lost, its last level won, or gone): whatever completes now does
+    // nothing of the game's, so nothing is re-enabled or won twice.
+    [[nodiscard]] bool ending() const { return lost_ || finishing_ || over(); }
+    [[nodiscard]] bool closeLive() const { return closeLive_ && !ending(); }
 
 protected:
     // Only stores the root and writes the prizes into `_arrBani`: nothing shows before startGame().
@@ -45,6 +50,10 @@ protected:
     void loseLife();
 
     [[nodiscard]] eng::Clip* gameClip() const { return clip_.get(); }
+    // A named child of the game's screen; null when the art lacks it.
+    [[nodiscard]] eng::Clip* part(const std::string& name) const;
+    // btX takes presses (with the hand) or is inert; it never is once the game is ending.
+    void setCloseLive(bool live);
     void stopAll() override;
 
 private:
@@ -61,6 +70,7 @@ private:
     int lives_ = kLives;
     bool lost_ = false;
     bool finishing_ = false;
+    bool closeLive_ = false;
     eng::TaskToken countdown_;
     eng::ListenerToken close_;
 };

@@ -1,5 +1,9 @@
 #include "game/reusables/minigames/minigameTable.hpp"
 
+#include "game/reusables/minigames/catchGameClass.hpp"
+#include "game/reusables/minigames/hideAndseekGameClass.hpp"
+#include "game/reusables/minigames/memoGameClass.hpp"
+#include "game/reusables/minigames/pawnGameAs.hpp"
 #include "game/reusables/minigames/scratchGameClass.hpp"
 #include "game/reusables/minigames/spinGameClass.hpp"
 
@@ -16,10 +20,10 @@ const std::array<MinigameRow, kMenuGames>& menuGames() {
     static const std::array<MinigameRow, kMenuGames> kRows{{
         {"spin wheel", false, &make<spinGameClass>},
         {"scratch card", false, &make<scratchGameClass>},
-        {"memory", true, nullptr},
-        {"pawns", true, nullptr},
-        {"catch", true, nullptr},
-        {"hide-and-seek", true, nullptr},
+        {"memory", true, &make<memoGameClass>},
+        {"pawns", true, &make<pawnGameAs>},
+        {"catch", true, &make<catchGameClass>},
+        {"hide-and-seek", true, &make<hideAndseekGameClass>},
     }};
     return kRows;
 }

@@ -96,13 +96,24 @@ TEST_F(Menu, TheSpinWheelIsHandedOverFreeAndOnce) {
     EXPECT_FALSE(menu->live());
 }
 
-TEST_F(Menu, GamesNotInTheHouseYetAreInertAndCloseActsOnce) {
-    h.tap(bt("bt_3"));
-    EXPECT_EQ(selected, 0);
-    EXPECT_EQ(h.vars->_gameSelect.get(), nullptr);
-    h.tap(bt("bt_1"));
-    EXPECT_EQ(h.vars->_gameSelect.get()->name(), "scratchGameClass");
-    EXPECT_EQ(selected, 1);
+TEST_F(Menu, ALevelGameIsHandedOverWithItsFeeAndPrizesButNotStarted) {
+    struct Case {
+        const char* button;
+        const char* game;
+        std::vector<int> prizes;
+    };
+    for (const Case& c : {Case{"bt_2", "memoGameClass", {30, 60, 110, 200}}, Case{"bt_3", "pawnGameAs", {30, 60, 110, 150}},
+                          Case{"bt_4", "catchGameClass", {30, 60, 110, 180}},
+                          Case{"bt_5", "hideAndseekGameClass", {30, 60, 110, 250}}}) {
+        MinigameHarness fresh;
+        gamesClass* m = &fresh.show(std::make_unique<gamesClass>(*fresh.engine, *fresh.vars, *fresh.root));
+        fresh.tap(find(m, {"popGames", c.button}));
+        ASSERT_NE(fresh.vars->_gameSelect.get(), nullptr) << c.button;
+        EXPECT_EQ(fresh.vars->_gameSelect.get()->name(), c.game);
+        EXPECT_TRUE(fresh.vars->_bolCost) << c.button;
+        EXPECT_EQ(fresh.vars->_arrBani, c.prizes) << c.button;
+        EXPECT_EQ(fresh.vars->_gameSelect.get()->numChildren(), 0u) << "nothing shows before the start";
+    }
 }
 
 TEST_F(Menu, CloseSendsClosePopOnce) {
