@@ -278,7 +278,7 @@ def hide_stage(m):
     frames = [m.frame(children=rest),
               {"span": 8, "children": still + [ball, {"name": "c_0", "symbol": "LgCup", "x": CUP_X[0], "y": CUP_Y, "touch": False, "to": up}]},
               {"span": 14, "children": still + [ball, dict({"name": "c_0", "symbol": "LgCup", "touch": False}, **up)]},
-              {"span": 16, "children": still + [ball, dict({"name": "c_0", "symbol": "LgCup", "touch": False, "to": {"x": CUP_X[0], "y": CUP_Y}}, **up)]},
+              {"span": 15, "children": still + [ball, dict({"name": "c_0", "symbol": "LgCup", "touch": False, "to": {"x": CUP_X[0], "y": CUP_Y}}, **up)]},
               m.frame(children=[m.child(f"bol_{k}", "LgSwapCup", CUP_X[k], CUP_Y) for k in range(3)], stop=True, signal="gataBila"),
               m.frame(children=[m.child(f"bolR_{k}", "LgCupPick", CUP_X[k], CUP_Y) for k in range(3)], stop=True)]
     return frames

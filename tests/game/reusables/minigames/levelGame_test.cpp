@@ -148,6 +148,30 @@ TEST_F(LevelGame, LivesGoFromTheLastMarkAndTheThirdEndsTheGame) {
     EXPECT_EQ(h.textOf(find(game, {"popUpWin"}), "txtT"), "x 30");
 }
 
+TEST_F(LevelGame, TheLastLifeDuringTheLastLevelsSoundOpensOnePopUpPayingAllFour) {
+    open(false);
+    for (int l = 0; l < 3; ++l) {
+        game->levelWon();
+        h.run(500);
+    }
+    game->loseLife();
+    game->loseLife();
+    game->levelWon();
+    EXPECT_FALSE(part("btX")->buttonMode);
+    game->loseLife();  // the last one, while finalLevelGame plays
+    EXPECT_EQ(part("v_0")->currentFrame(), 1);
+    EXPECT_FALSE(game->lost()) << "the level's own end opens the pop-up";
+    h.run(500);
+    EXPECT_EQ(h.textOf(find(game, {"popUpWin"}), "txtT"), "x 400");
+    h.run(1000);
+    EXPECT_EQ(h.coins(), 1400);
+    h.tap(find(game, {"popUpWin", "btX"}));
+    h.run(2000);
+    EXPECT_EQ(h.finals, 1);
+    EXPECT_EQ(h.closed, 0);
+    EXPECT_EQ(h.coins(), 1400);
+}
+
 TEST_F(LevelGame, CloseLeavesWithNothingPaidAndNothingRunning) {
     open();
     h.run(3000);
