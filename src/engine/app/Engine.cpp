@@ -85,6 +85,12 @@ void Engine::prepareAheadAt(const DisplayObject& element, Point at, double scale
 
 void Engine::clearStage() {
     pointer_.reset();
+    // The screens go while the stage is still reachable: their destructors may hand elements
+    // to it for disposal (a lobby taking a running minigame with it).
+    if (stage_) {
+        (void)stage_->removeChildren();
+        stage_->endFrame();
+    }
     stage_.reset();
     stage_ = std::make_unique<Stage>();
     pointer_ = std::make_unique<PointerRouter>(*stage_);

@@ -155,5 +155,28 @@ TEST_F(LobbyMinigames, ALobbyTornDownMidGameTakesItsMenuAndGameAlong) {
     EXPECT_TRUE(h.hud("btGames")->touchEnabled());
 }
 
+// A screen whose destructor hands another element to the stage, as the lobby does with a
+// running minigame held elsewhere on the tree.
+struct takesAlong : eng::DisplayObject {
+    takesAlong(eng::Engine& e, eng::DisplayObject& o) : eng::DisplayObject("takesAlong"), engine(e), other(&o) {}
+    ~takesAlong() override {
+        if (other != nullptr) engine.stage().removeAndDispose(*other);
+    }
+    eng::Engine& engine;
+    eng::WeakRef<eng::DisplayObject> other;
+};
+
+TEST_F(LobbyMinigames, TheWholeStageClearedWhileAScreenDisposesOfAnother) {
+    auto holder = std::make_unique<eng::DisplayObject>("holder");
+    auto& game = holder->add(std::make_unique<eng::DisplayObject>("game"));
+    h.lobby = nullptr;
+    h.root = nullptr;
+    h.engine->stage().addChildAt(std::make_unique<takesAlong>(*h.engine, game), 0);
+    h.engine->stage().addChild(std::move(holder));
+    h.engine->clearStage();
+    h.frame();
+    EXPECT_EQ(h.engine->stage().childByName("holder"), nullptr);
+}
+
 }  // namespace
 }  // namespace game
