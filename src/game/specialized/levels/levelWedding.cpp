@@ -306,6 +306,8 @@ void levelWedding::chooseOwned(int item) {
             if (auto* pc = piece(top))
                 if (auto* shape = pc->childByName("mc"))
                     engine_.prepareAhead(*shape, at * pc->localMatrix() * shape->localMatrix(), true);
+        // The scissors open only once they run; their picture is made now too.
+        if (auto* pc = piece(true)) engine_.prepareAhead(*engine_.library().create("WdScissorsOpen"), at * pc->localMatrix());
     }
     wait_ = engine_.time().delay(kDressDelayMs, [this] {
         preparePoints(true);
