@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollPane.hpp"
 #include "game/reusables/SaveRecord.hpp"
 #include "game/reusables/shopRules.hpp"
+#include "game/specialized/DressupGameShop.hpp"
 
 namespace game {
 namespace {
@@ -330,6 +331,84 @@ TEST(Shop, WithoutItsPanelOnlyFillsThePriceTables) {
     EXPECT_EQ(h.vars->_arrPretStatii[1][1], "owned");
     EXPECT_EQ(h.vars->_arrPretStatii[1][0], 1000);
     EXPECT_EQ(h.panel()->child<eng::ScrollPane>("scrollMc"), nullptr) << "no page built";
+}
+
+// The lobby's side of the tutorial's two purchases, on a built lobby with the shop's panel.
+struct TutorialShop : LobbyHarness {
+    explicit TutorialShop(int step) : LobbyHarness({{"punctaj", 1000}, {"_firstBol", true}, {"pasTutorial", step}}) {
+        (void)engine->library().loadAllLater();
+        std::ofstream(dataDir / "shop_fixture.json") << shopFixture().dump();
+        (void)engine->library().loadManifest(dataDir / "shop_fixture.json");
+        root->addChild(engine->library().create("TShop", "mcShop"));
+        for (const char* b : {"but_v", "but_x"}) hud("mcPlaca")->addChild(engine->library().create("TState5", b));
+        build();
+        // A fresh lobby resumes only the tutorial's first step; the step under test is put back.
+        rec->set("_firstBol", true);
+        rec->set("pasTutorial", step);
+        addOn = std::make_unique<ShopHall>(LobbyContext{*engine, *vars, *root, {}, lobby}, *lobby);
+    }
+    eng::Clip* page() const {
+        auto* p = hud("mcShop")->child<eng::ScrollPane>("scrollMc");
+        return p != nullptr ? dynamic_cast<eng::Clip*>(p->content()) : nullptr;
+    }
+    void tapFirst() {
+        auto* bt = page()->childByName("bt_0");
+        send(bt, eng::events::MouseDown);
+        send(bt, eng::events::Click);
+    }
+    std::unique_ptr<ShopHall> addOn;
+};
+
+TEST(ShopHall, TutorialOpensTheShoesStationAtOnce) {
+    TutorialShop h(1);
+    ASSERT_TRUE(h.addOn->take(LobbyStep::CumparaStatie, 1));
+    EXPECT_EQ(h.page()->name(), "cat_st_make");
+    EXPECT_FALSE(h.hud("btShop")->visible());
+    h.tapFirst();
+    EXPECT_TRUE(h.hud("mcPlaca")->visible());
+    EXPECT_FALSE(h.hud("mcPlaca")->childByName("but_x")->visible()) << "no reject in the tutorial";
+    LobbyHarness::send(h.hud("mcPlaca")->childByName("but_v"), eng::events::Click);
+    EXPECT_EQ(*h.rec->get("levelStation"), json({1, 1, 0, 0, 0}));
+    EXPECT_EQ(*h.rec->get("upgradeStation"), json({1, 1, 0, 0, 0}));
+    EXPECT_EQ(*h.rec->get("blockS"), json({0, 0, 0, 0, 0})) << "no construction";
+    EXPECT_EQ(h.hall("statie_make")->currentFrame(), 2);
+    EXPECT_EQ(h.rec->get("punctaj")->get<int>(), 0);
+    EXPECT_EQ(h.rec->get("pasTutorial")->get<int>(), 2);
+    EXPECT_DOUBLE_EQ(h.view->x(), 1250);
+    EXPECT_DOUBLE_EQ(h.view->y(), 450);
+    EXPECT_EQ(h.addOn->shop(), nullptr) << "the controller is removed";
+    EXPECT_TRUE(h.hud("btShop")->visible());
+}
+
+TEST(ShopHall, TutorialFlowerBlinksAtItsViewAndIsPlacedWithoutReject) {
+    TutorialShop h(3);
+    // Step 3 has shown the first task, Place 0/1 Flower.
+    h.rec->set("taskBol", true);
+    h.rec->set("tipTask", "Flower");
+    ASSERT_TRUE(h.addOn->take(LobbyStep::GoShop, -1));
+    EXPECT_EQ(h.page()->name(), "cat_flori");
+    h.tapFirst();
+    h.frame();
+    EXPECT_TRUE(h.addOn->blinking());
+    EXPECT_DOUBLE_EQ(h.view->x(), 1250);
+    EXPECT_DOUBLE_EQ(h.view->y(), 730);
+    EXPECT_TRUE(h.hall("mcSageata")->visible());
+    EXPECT_DOUBLE_EQ(h.hall("mcSageata")->x(), -625);
+    EXPECT_DOUBLE_EQ(h.hall("statie_hair")->alpha(), 0.2);
+    LobbyHarness::send(h.hall("f_0"), eng::events::Click);
+    EXPECT_FALSE(h.addOn->blinking());
+    EXPECT_EQ(h.hall("f_0")->currentFrame(), 2);
+    EXPECT_FALSE(h.hall("mcSageata")->visible());
+    EXPECT_FALSE(h.hud("mcPlaca")->childByName("but_x")->visible());
+    LobbyHarness::send(h.hud("mcPlaca")->childByName("but_v"), eng::events::Click);
+    EXPECT_EQ((*h.rec->get("arrValElem"))[0][0], 2);
+    EXPECT_EQ(h.rec->get("punctaj")->get<int>(), 970);
+    EXPECT_EQ(h.rec->get("nrTaskComplete")->get<int>(), 1) << "the first task is a flower";
+    EXPECT_EQ(h.rec->get("pasTutorial")->get<int>(), 4);
+    EXPECT_EQ(h.rec->get("xp")->get<int>(), 0) << "no decoration XP in the tutorial";
+    EXPECT_DOUBLE_EQ(h.view->y(), 450);
+    EXPECT_EQ(h.addOn->shop(), nullptr);
+    EXPECT_DOUBLE_EQ(h.hall("statie_hair")->alpha(), 1);
 }
 
 }  // namespace
