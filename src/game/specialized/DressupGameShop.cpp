@@ -21,9 +21,15 @@ ShopHall::~ShopHall() {
     // The builders outlive the hall they stand in: they wait in the shared state for the next
     // lobby, however this one ends.
     for (auto& builder : vars_._arrAnimConstructor) builder.takeBack();
-    if (shop_ != nullptr) engine_.stage().removeAndDispose(*shop_);
-    if (popSpeed_ != nullptr) engine_.stage().removeAndDispose(*popSpeed_);
-    removePopVideo();
+    // Freed here and now, not through the stage: the lobby also goes when the whole stage is
+    // torn down at exit. Nothing of them is running: a lobby is freed after the frame.
+    plateButtons_.reset();
+    videoButtons_.reset();
+    speedButtons_.reset();
+    deleteButtons_.reset();
+    for (eng::DisplayObject* gone : {static_cast<eng::DisplayObject*>(shop_.get()), static_cast<eng::DisplayObject*>(popSpeed_.get()),
+                                     static_cast<eng::DisplayObject*>(popVideo_.get())})
+        if (gone != nullptr) (void)gone->removeFromParent();
 }
 
 eng::Clip* ShopHall::rootClip(std::string_view name) const {
