@@ -1,11 +1,14 @@
 // The minigames on their real art, on SDL's software renderer at 1024 × 600: the busiest of
 // their screens by design, the spin wheel's reel turning under a coin rain (a rain is kept
 // falling through every pull, turn and prize, where play has one only after a coin prize), and
-// the process's memory over twenty games from the menu and twenty bonuses.
+// the process's memory over twenty games from the menu and twenty bonuses. Of the level games,
+// the busiest is catch at level 4, the cart tilted every frame under items falling every 750 ms;
+// and memory over twenty level games.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -19,6 +22,8 @@
 #include "game/reusables/VarClass.hpp"
 #include "game/reusables/minigames/animWinClass.hpp"
 #include "game/reusables/minigames/bonusGameClass.hpp"
+#include "game/reusables/minigames/catchGameClass.hpp"
+#include "game/reusables/minigames/hideAndseekGameClass.hpp"
 #include "game/reusables/minigames/gamesClass.hpp"
 #include "game/reusables/minigames/spinGameClass.hpp"
 
@@ -171,6 +176,87 @@ BENCHMARK(BM_SpinUnderRainFrame)->Unit(benchmark::kMillisecond)->Iterations(420)
 void BM_SpinUnderRainFrameCpu(benchmark::State& state) { spinFrames<&ScreenMeter::cpuFrame>(state, false); }
 BENCHMARK(BM_SpinUnderRainFrameCpu)->Unit(benchmark::kMicrosecond)->Iterations(2100);
 
+// --- catch at level 4 ------------------------------------------------------------------------
+
+// Tilts the cart every frame towards the lowest item falling, as a good player does, so the game
+// lives to level 4; the reading changes every frame.
+void steer(GameScreen& s, eng::DisplayObject& screen) {
+    eng::DisplayObject* cart = screen.childByName("mcCar");
+    if (cart == nullptr) return;
+    double lowest = -1e9, x = 562;
+    for (int k = 0; k < 10; ++k) {
+        eng::DisplayObject* it = screen.childByName("pica_" + std::to_string(k));
+        if (it != nullptr && it->alpha() == 1.0 && it->y() > lowest) {
+            lowest = it->y();
+            x = it->x();
+        }
+    }
+    eng::Event e(eng::events::Accelerometer, false);
+    e.accelX = std::clamp((cart->x() - x) / 70.0, -1.0, 1.0);
+    s.engine().stage().dispatch(e);
+}
+
+template <void (ScreenMeter::*Frame)()>
+void catchFrames(benchmark::State& state, bool drawn) {
+    Table t;
+    if (!t.screen.ok()) {
+        state.SkipWithError("no screen");
+        return;
+    }
+    GameScreen& s = t.screen;
+    auto made = std::make_unique<game::catchGameClass>(s.engine(), s.vars(), *t.root);
+    game::catchGameClass& game = *made;
+    t.root->addChild(std::move(made));
+    game.startGame();
+    eng::DisplayObject* screen = game.childByName("catchGame");
+    // Levels 1 to 3 played out (drawn every tenth frame), then into level 4's drops.
+    int n = 0;
+    while ((game.level() < 3 || !game.cartMoving()) && !game.lost() && n < 60 * 55) {
+        steer(s, *screen);
+        s.step();
+        if (++n % 10 == 0) s.draw();
+    }
+    if (game.level() < 3 || game.lost()) {
+        state.SkipWithError("the catch game did not reach level 4");
+        return;
+    }
+    const std::vector<eng::Point> hits{{976, 104}, {562, 500}, {512, 300}};
+    for (int i = 0; i < 60; ++i) {
+        steer(s, *screen);
+        s.step();
+        s.draw();
+    }
+    if (drawn) {
+        const eng::RenderStats before = s.canvas().cache().stats();
+        for (int i = 0; i < 120; ++i) {
+            steer(s, *screen);
+            s.step();
+            s.draw();
+        }
+        const eng::RenderStats after = s.canvas().cache().stats();
+        state.counters["gameArtRasterised"] = static_cast<double>(after.artRasterised - before.artRasterised);
+        state.counters["gameTextRasterised"] = static_cast<double>(after.textRasterised - before.textRasterised);
+    }
+    ScreenMeter meter(s);
+    meter.setHitPoints(hits);
+    for (auto _ : state) {
+        steer(s, *screen);
+        (meter.*Frame)();
+    }
+    meter.report(state);
+    state.counters["level"] = game.level() + 1;
+    state.counters["lives"] = game.lives();
+    state.counters["elements"] = static_cast<double>(elementsUnder(s.stage()));
+    bench::reportBudgets(state, drawn);
+}
+
+// 300 frames: within level 4's 17 s after the warm-up, so drops and falls run throughout.
+void BM_CatchLevel4Frame(benchmark::State& state) { catchFrames<&ScreenMeter::frame>(state, true); }
+BENCHMARK(BM_CatchLevel4Frame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_CatchLevel4FrameCpu(benchmark::State& state) { catchFrames<&ScreenMeter::cpuFrame>(state, false); }
+BENCHMARK(BM_CatchLevel4FrameCpu)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
 // --- memory ----------------------------------------------------------------------------------
 
 // Steps, drawing every tenth frame, until `done` or `ms` of game time.
@@ -309,6 +395,81 @@ void BM_MinigameMemory(benchmark::State& state) {
     state.counters["punctaj"] = t.record().get("punctaj")->get<double>();
 }
 BENCHMARK(BM_MinigameMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Twenty level games from the menu, memory, pawns, catch and hide-and-seek in turn: each played
+// a few seconds (cards turned, a pawn slid, the cart tilted, a cup picked) and left by its close
+// button. The process's memory after 1, 10 and 20.
+void BM_LevelGameMemory(benchmark::State& state) {
+    Table t;
+    if (!t.screen.ok()) {
+        state.SkipWithError("no screen");
+        return;
+    }
+    GameScreen& s = t.screen;
+    game::VarClass& vars = s.vars();
+    int ends = 0, played = 0;
+    std::string why;
+    eng::ListenerToken close = t.root->on(game::kCloseGame, [&](eng::Event&) { ++ends; });
+    auto figures = [&](const std::string& n) {
+        malloc_trim(0);
+        state.counters["rss_mib_" + n] = residentMiB();
+        state.counters["elements_" + n] = static_cast<double>(elementsUnder(s.stage()));
+        state.counters["artEntries_" + n] = static_cast<double>(s.canvas().cache().artEntries());
+    };
+    const char* buttons[] = {"bt_2", "bt_3", "bt_4", "bt_5"};
+    for (auto _ : state) {
+        for (int i = 1; i <= 20 && why.empty(); ++i) {
+            auto menu = std::make_unique<game::gamesClass>(s.engine(), vars, *t.root);
+            eng::DisplayObject* shownMenu = menu.get();
+            t.root->addChild(std::move(menu));
+            s.step();
+            tapAt(s, at(shownMenu, {"popGames", buttons[(i - 1) % 4]}));
+            s.engine().stage().removeAndDispose(*shownMenu);
+            if (!vars._gameSelect.showOn(*t.root)) {
+                why = "the menu handed over no game";
+                break;
+            }
+            auto* g = dynamic_cast<game::minigameClass*>(vars._gameSelect.get());
+            g->startGame();
+            const int before = ends;
+            eng::DisplayObject* screen = g->numChildren() > 0 ? g->childAt(0) : nullptr;
+            runUntil(s, [] { return false; }, 800);
+            if (screen != nullptr) {
+                for (const char* part : {"mcCarti", "p_0", "p_1"}) {
+                    eng::DisplayObject* e = at(screen, {part});
+                    if (e != nullptr && std::string(part) == "mcCarti") {
+                        tapAt(s, at(e, {"peste_11"}));
+                        tapAt(s, at(e, {"peste_21"}));
+                    } else {
+                        tapAt(s, e);
+                    }
+                    runUntil(s, [] { return false; }, 700);
+                }
+                for (int f = 0; f < 110; ++f) {
+                    steer(s, *screen);
+                    s.step();
+                }
+            }
+            if (auto* hide = dynamic_cast<game::hideAndseekGameClass*>(g)) {
+                runUntil(s, [&] { return hide->picking(); }, 10000);
+                tapAt(s, at(screen, {"animatieAN", "bolR_1"}));
+                runUntil(s, [&] { return hide->picking(); }, 10000);
+            }
+            tapAt(s, at(screen, {"btX"}));
+            if (!runUntil(s, [&] { return ends > before; }, 2000))
+                why = "level game " + std::to_string(i) + " (" + g->name() + ") did not close";
+            (void)vars._gameSelect.takeBack();
+            vars._gameSelect.reset(nullptr);
+            ++played;
+            runUntil(s, [] { return false; }, 1000);
+            if (i == 1 || i == 10 || i == 20) figures("level_" + std::to_string(i));
+        }
+    }
+    if (!why.empty()) state.SkipWithError(why.c_str());
+    state.counters["levelGames"] = played;
+    state.counters["ends"] = ends;
+}
+BENCHMARK(BM_LevelGameMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

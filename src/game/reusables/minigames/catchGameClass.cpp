@@ -33,6 +33,9 @@ void catchGameClass::startLevel(int index) {
             ax_ = e.accelX;
             reading_ = true;
         });
+        // Five items show the five categories while the frame makes every picture ahead.
+        for (int c = 1; c <= cg::kCategories; ++c)
+            if (auto* it = item(c - 1)) it->gotoAndStop(c);
         cart_ = engine_.time().eachFrame([this] { stepCart(); });
         fallsTask_ = engine_.time().eachFrame([this] { stepFalls(); });
     }

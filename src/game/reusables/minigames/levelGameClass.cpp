@@ -50,6 +50,9 @@ void levelGameClass::startGame() {
     }
     level_ = 0;
     startLevel(level_);
+    // Every state of the screen's pictures is made off the frame now: a card turned, a pawn's
+    // number or a falling item's picture shown for the first time only uploads.
+    engine_.prepareAhead(*clip_, eng::Affine{}, true);
 }
 
 void levelGameClass::onTick(int t) {
