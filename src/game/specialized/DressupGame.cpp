@@ -231,6 +231,8 @@ void DressupGame::enterFromCover(eng::Record& rec) {
         if (readInt(rec, "nrTask") <= 0) {
             hide(hallClip("bulaTask"));
             rec.set("taskBol", false);
+        } else {
+            setTask();
         }
     }
     goClient();

@@ -73,6 +73,8 @@ private:
     // The shop's add-on carries the lobby's own steps on after a choice (controls, the view,
     // the XP display, the tutorial), as the lobby's decoration code would.
     friend class ShopHall;
+    // The task panel's add-on grants its rewards through the lobby's XP display.
+    friend class TaskHall;
 
     // --- set-up (DressupGame.cpp) ---------------------------------------------------------
     void build(eng::Clip* root);

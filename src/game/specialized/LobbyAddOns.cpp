@@ -1,5 +1,6 @@
 #include "game/specialized/LobbyAddOn.hpp"
 #include "game/specialized/DressupGameShop.hpp"
+#include "game/specialized/DressupGameTasks.hpp"
 
 #include "game/specialized/DressupGameMinigames.hpp"
 
@@ -47,6 +48,7 @@ std::vector<std::unique_ptr<LobbyAddOn>> makeLobbyAddOns(const LobbyContext& con
     std::vector<std::unique_ptr<LobbyAddOn>> all;
     all.push_back(std::make_unique<DressupGameMinigames>(context));
     if (context.lobby != nullptr) all.push_back(std::make_unique<ShopHall>(context, *context.lobby));
+    if (context.lobby != nullptr) all.push_back(std::make_unique<TaskHall>(context, *context.lobby));
     return all;
 }
 

@@ -74,8 +74,11 @@ inline json lobbyFixture() {
     hud.push_back(child("mcTimp", "TTimp"));
     s["TTimp"] = states(1, json::array({text("txt_Min"), text("txt_Sec")}));
     hud.push_back(child("mcBar", "TBar"));
-    for (const char* n : {"btShop", "btGames", "btTask", "mcTask", "mcTaskComplet", "mcSag", "mcPlaca", "popDelete"})
+    for (const char* n : {"btShop", "btGames", "btTask", "mcSag", "mcPlaca", "popDelete"})
         hud.push_back(child(n, "TState5"));
+    s["TTask"] = states(1, json::array({text("txtTask"), text("txtPct")}));
+    hud.push_back(child("mcTask", "TTask", 870, 200));
+    hud.push_back(child("mcTaskComplet", "TTask", 1200, 200));
     s["TRoot"] = {{"frames", json::array({{{"children", json::array()}}, {{"children", hud}}, {{"label", "level"}, {"children", json::array({child("mcL")})}}})}};
     json choose = json::array({child("mcFete", "TState5"), child("mcBula", "TState5"), child("mcSag", "TState5"), child("btX", "TState5")});
     for (int i = 0; i < 5; ++i) choose.push_back(child("mcS_" + std::to_string(i), "TState5", -200 + 100 * i, 0));

@@ -1,0 +1,164 @@
+// The lobby's tasks on fixture art: the panel, the check after a served customer, the
+// completion banner and its reward, the last released task, and the level-up's new tasks.
+#include <gtest/gtest.h>
+
+#include "LobbyHarness.hpp"
+#include "game/reusables/SaveDefaults.hpp"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+using testing::LobbyHarness;
+
+json played(json extra = json::object()) {
+    json r = {{"punctaj", 920}, {"xp", 0}, {"level", 1}, {"_firstBol", false}, {"pasTutorial", 4},
+              {"levelStation", {1, 1, 1, 1, 1}}};
+    for (const char* k : {"task1", "task2", "banTask", "nrElTask", "arrTipTask"}) r[k] = defaultTaskList(k);
+    for (auto& [k, v] : extra.items()) r[k] = v;
+    return r;
+}
+
+// A list of crafted rows: {task1, task2, target, type}.
+json rows(std::initializer_list<std::tuple<const char*, const char*, int, const char*>> list) {
+    json t1 = json::array(), t2 = json::array(), ban = json::array(), nr = json::array(), tip = json::array();
+    for (const auto& [a, b, n, t] : list) {
+        t1.push_back(a);
+        t2.push_back(b);
+        ban.push_back(25);
+        nr.push_back(n);
+        tip.push_back(t);
+    }
+    return {{"task1", t1}, {"task2", t2}, {"banTask", ban}, {"nrElTask", nr}, {"arrTipTask", tip}};
+}
+
+json merged(json a, const json& b) {
+    for (auto& [k, v] : b.items()) a[k] = v;
+    return a;
+}
+
+int saved(const LobbyHarness& h, const char* key) { return h.rec->get(key)->get<int>(); }
+
+void serveAt(LobbyHarness& h, int station) {
+    h.vars->_finLevel = true;
+    h.vars->_statie = station;
+    h.vars->_arrNote = {"4.0", "4.0", "4.7"};
+}
+
+TEST(LobbyTasks, TheFirstTaskShowsOnThePanel) {
+    LobbyHarness h(played({{"nrTask", 3}, {"taskBol", true}, {"nrTaskComplete", 0}}));
+    h.build();
+    EXPECT_TRUE(h.hud("mcTask")->visible());
+    EXPECT_EQ(h.textOf(h.hud("mcTask"), "txtTask"), "Place 0/1 Flower");
+    EXPECT_EQ(h.textOf(h.hud("mcTask"), "txtPct"), "25");
+    EXPECT_EQ(h.textOf(h.hud("mcTaskComplet"), "txtTask"), "Place 1/1 Flower");
+    EXPECT_EQ(h.rec->get("tipTask")->get<std::string>(), "Flower");
+}
+
+TEST(LobbyTasks, ServedCustomersCompleteTheirTaskOnceAndTheNextShows) {
+    const json list = rows({{"Dressup ", " Customers", 2, "Dressup Customers"}, {"Earn ", "", 300, "Earn"}});
+    LobbyHarness h(merged(played({{"nrTask", 2}, {"taskBol", true}, {"nrTaskComplete", 0}, {"tipTask", "Dressup Customers"}}), list));
+    serveAt(h, 0);
+    h.build();
+    EXPECT_EQ(saved(h, "nrTaskComplete"), 1);
+    EXPECT_EQ(h.textOf(h.hud("mcTask"), "txtTask"), "Dressup 1/2 Customers");
+    EXPECT_EQ(saved(h, "nrTask"), 2);
+    // The second Dressup serve completes it: the banner slides in, then the reward is paid.
+    h.run(3000);
+    h.engine->stage().removeAndDispose(*h.lobby);
+    serveAt(h, 0);
+    h.vars->_nrCliente = 0;  // no interstitial before this reward
+    h.build();
+    EXPECT_FALSE(h.hud("mcTask")->visible());
+    EXPECT_TRUE(h.hud("mcTaskComplet")->visible());
+    const int xpServed = saved(h, "xp");
+    h.run(1000);
+    EXPECT_DOUBLE_EQ(h.hud("mcTaskComplet")->x(), 885);
+    EXPECT_EQ(saved(h, "xp"), xpServed + 25);
+    EXPECT_EQ(saved(h, "nrTask"), 1);
+    EXPECT_EQ(saved(h, "nrTaskComplete"), 0);
+    EXPECT_EQ(h.rec->get("arrTipTask")->size(), 1U);
+    h.run(1500 + 600);
+    EXPECT_DOUBLE_EQ(h.hud("mcTaskComplet")->x(), 1200);
+    EXPECT_TRUE(h.hud("mcTask")->visible());
+    EXPECT_EQ(h.textOf(h.hud("mcTask"), "txtTask"), "Earn 0/300");
+    EXPECT_EQ(h.rec->get("tipTask")->get<std::string>(), "Earn");
+    EXPECT_EQ(saved(h, "xp"), xpServed + 25);
+}
+
+TEST(LobbyTasks, TheLastReleasedTaskLeavesNoTaskAndAStillButton) {
+    const json list = rows({{"Dressup ", " Customers", 1, "Dressup Customers"}, {"Earn ", "", 300, "Earn"}});
+    LobbyHarness h(merged(played({{"nrTask", 1}, {"taskBol", true}, {"nrTaskComplete", 0}, {"tipTask", "Dressup Customers"}}), list));
+    serveAt(h, 0);
+    h.build();
+    h.run(4000);
+    EXPECT_EQ(saved(h, "nrTask"), 0);
+    EXPECT_FALSE(h.rec->get("taskBol")->get<bool>());
+    EXPECT_EQ(h.rec->get("tipTask")->get<std::string>(), "");
+    EXPECT_FALSE(h.hud("mcTask")->visible());
+    EXPECT_FALSE(h.lobby->pulsing());
+    EXPECT_DOUBLE_EQ(h.hud("btTask")->scaleX(), 1.0);
+    EXPECT_FALSE(h.hud("btTask")->buttonMode);
+}
+
+TEST(LobbyTasks, AWrongStationCountsNothing) {
+    const json list = rows({{"Watches ", " Customers", 1, "Watches Customers"}});
+    LobbyHarness h(merged(played({{"nrTask", 1}, {"taskBol", true}, {"nrTaskComplete", 0}, {"tipTask", "Watches Customers"}}), list));
+    serveAt(h, 0);
+    h.build();
+    h.run(4000);
+    EXPECT_EQ(saved(h, "nrTaskComplete"), 0);
+    EXPECT_EQ(saved(h, "nrTask"), 1);
+    EXPECT_EQ(h.textOf(h.hud("mcTask"), "txtTask"), "Watches 0/1 Customers");
+}
+
+TEST(LobbyTasks, LevelUpsFromElevenAppendGeneratedTasks) {
+    for (const int level : {9, 10}) {
+        SCOPED_TRACE(level);
+        LobbyHarness h(played({{"nrTask", 0}, {"xp", 99}, {"level", level}, {"taskBol", false}}));
+        const auto before = h.rec->get("arrTipTask") != nullptr ? h.rec->get("arrTipTask")->size() : 0U;
+        serveAt(h, 2);
+        h.build();
+        h.run(5000);
+        EXPECT_EQ(saved(h, "level"), level + 1);
+        const auto after = h.rec->get("arrTipTask")->size();
+        EXPECT_EQ(after - before, level + 1 >= 11 ? 3U : 0U);
+        if (level + 1 < 11) continue;
+        // Whatever the draws, three rows of the generated kinds with targets for level 11.
+        for (std::size_t i = before; i < after; ++i) {
+            const auto type = h.rec->get("arrTipTask")->at(i).get<std::string>();
+            const int target = h.rec->get("nrElTask")->at(i).get<int>();
+            EXPECT_EQ(h.rec->get("banTask")->at(i).get<int>(), 25);
+            if (type == "Earn") {
+                EXPECT_TRUE(target >= 1100 && target <= 1400) << target;
+                EXPECT_EQ(h.rec->get("task2")->at(i).get<std::string>(), "");
+            } else {
+                EXPECT_TRUE(target >= 9 && target <= 12) << target;
+                EXPECT_EQ(h.rec->get("task2")->at(i).get<std::string>(), " Customers");
+            }
+        }
+    }
+}
+
+TEST(LobbyTasks, DamagedListsOpenAWorkingLobbyAndKeepTheirValues) {
+    const json bad[] = {
+        {{"nrTask", 99}, {"task1", json::array({"Place "})}},
+        {{"nrTask", "three"}},
+        {{"nrTask", 2}, {"nrTaskComplete", "x"}, {"tipTask", 7}},
+        {{"nrTask", 1}, {"nrElTask", json::array({-3})}},
+    };
+    for (const json& b : bad) {
+        SCOPED_TRACE(b.dump());
+        LobbyHarness h(merged(played({{"taskBol", true}}), b));
+        h.build();
+        h.run(2000);
+        EXPECT_TRUE(h.lobby->enabled());
+        for (auto& [k, v] : b.items())
+            if (k != "tipTask") {
+                EXPECT_EQ(*h.rec->get(k), v) << k;
+            }
+    }
+}
+
+}  // namespace
+}  // namespace game
