@@ -224,7 +224,11 @@ bool Clip::contentHit(Point local) const {
 void Clip::drawContent(Canvas& canvas, const Affine& toScreen, double alpha) const {
     const FrameDef& f = *frameDef();
     if (f.art.empty()) return;
-    canvas.drawArt(library_->artPath(f.art), contentBounds(), toScreen, alpha);
+    // The file made when the library loaded: a frame's walk builds no path.
+    if (!f.artFile.empty())
+        canvas.drawArt(f.artFile, contentBounds(), toScreen, alpha);
+    else
+        canvas.drawArt(library_->artPath(f.art), contentBounds(), toScreen, alpha);
 }
 
 }  // namespace eng

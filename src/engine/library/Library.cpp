@@ -157,6 +157,7 @@ Library::ParsedManifest Library::parseManifest(const std::filesystem::path& file
                 bool sizeFromManifest = false;
                 f.label = fj.value("label", std::string{});
                 f.art = fj.value("art", std::string{});
+                if (!f.art.empty()) f.artFile = artPath(f.art);
                 if (fj.contains("origin")) {
                     f.artX = fj["origin"].at(0).get<double>();
                     f.artY = fj["origin"].at(1).get<double>();

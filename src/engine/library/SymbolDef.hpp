@@ -37,6 +37,7 @@ struct ChildDef {
 struct FrameDef {
     std::string label;
     std::filesystem::path art;        // empty: no picture in this frame
+    std::filesystem::path artFile;    // the art's file, made once when the library loads
     double artX = 0, artY = 0;        // where the art's top-left corner sits, in local space
     double artWidth = 0, artHeight = 0;  // filled from the SVG when the library loads
     std::vector<ChildDef> children;

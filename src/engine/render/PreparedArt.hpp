@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,8 +32,9 @@ public:
     }
     // The screen drew its own copy of a picture made ahead for it: the copy made ahead goes.
     // Cheap when nothing made ahead waits, as in most frames.
-    void discardTransient(const std::pair<std::string, int>& key) {
+    void discardTransient(std::string_view file, int bucket) {
         if (transient_.load(std::memory_order_relaxed) == 0) return;
+        const auto key = std::make_pair(std::string(file), bucket);
         std::lock_guard lock(mutex_);
         if (made_.erase(key) == 0) return;
         images_.erase(key);

@@ -41,13 +41,14 @@ std::size_t bytesOf(const RasterCache::Entry& e) {
 
 const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, double scale) {
     const int bucket = bucketOf(scale);
-    const auto key = std::make_pair(file.string(), bucket);
-    auto it = art_.find(key);
+    const std::pair<std::string_view, int> probe{file.native(), bucket};
+    auto it = art_.find(probe);
     if (it != art_.end()) {
         it->second.lastFrame = frame_;
-        if (prepared_ != nullptr) prepared_->discardTransient(key);
+        if (prepared_ != nullptr) prepared_->discardTransient(file.native(), bucket);
         return it->second.texture ? &it->second : nullptr;
     }
+    const ArtKey key{file.native(), bucket};
     std::string err;
     std::optional<Image> img = prepared_ != nullptr ? prepared_->take(file, bucket) : std::nullopt;
     const bool firstFrames = disk_ != nullptr && frame_ <= kDiskFrames;
@@ -92,23 +93,25 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
 const RasterCache::Entry* RasterCache::text(const TextStyle& style, const std::string& s,
                                             double boxWidth, bool multiline, double scale) {
     const int bucket = bucketOf(scale);
-    TextKey key{style.fontFile,
-                style.size,
-                (std::uint32_t(style.colour.r) << 24) | (std::uint32_t(style.colour.g) << 16) |
-                    (std::uint32_t(style.colour.b) << 8) | style.colour.a,
-                static_cast<int>(style.align),
-                style.bold,
-                s,
-                boxWidth,
-                multiline,
-                bucket};
-    auto it = text_.find(key);
+    const TextProbe probe{style.fontFile,
+                          style.size,
+                          (std::uint32_t(style.colour.r) << 24) | (std::uint32_t(style.colour.g) << 16) |
+                              (std::uint32_t(style.colour.b) << 8) | style.colour.a,
+                          static_cast<int>(style.align),
+                          style.bold,
+                          s,
+                          boxWidth,
+                          multiline,
+                          bucket};
+    auto it = text_.find(probe);
     if (it != text_.end()) {
         textOrder_.splice(textOrder_.begin(), textOrder_, it->second.second);
         it->second.first.lastFrame = frame_;
         return it->second.first.texture ? &it->second.first : nullptr;
     }
     ++stats_.textRasterised;
+    TextKey key{std::string(probe.font), probe.size, probe.colour, probe.align, probe.bold,
+                std::string(probe.text), probe.box, probe.multiline, probe.bucket};
     Entry e;
     e.lastFrame = frame_;
     if (auto ti = textRasterizer_.render(style, s, boxWidth, multiline, std::exp2(bucket / 4.0))) {
@@ -129,10 +132,10 @@ const RasterCache::Entry* RasterCache::text(const TextStyle& style, const std::s
     return it->second.first.texture ? &it->second.first : nullptr;
 }
 
-const RasterCache::Entry* RasterCache::nearestArt(const std::string& file, int bucket) const {
+const RasterCache::Entry* RasterCache::nearestArt(std::string_view file, int bucket) const {
     const Entry* best = nullptr;
     int bestDistance = 0;
-    for (auto it = art_.lower_bound({file, std::numeric_limits<int>::min()});
+    for (auto it = art_.lower_bound(std::pair<std::string_view, int>{file, std::numeric_limits<int>::min()});
          it != art_.end() && it->first.first == file; ++it) {
         if (!it->second.texture) continue;
         // A larger picture shrinks better than a smaller one grows.

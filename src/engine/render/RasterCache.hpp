@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -89,9 +90,19 @@ private:
     PreparedArt* prepared_ = nullptr;
     RasterDiskCache* disk_ = nullptr;
     TextRasterizer textRasterizer_;
-    const Entry* nearestArt(const std::string& file, int bucket) const;
+    const Entry* nearestArt(std::string_view file, int bucket) const;
 
-    std::map<std::pair<std::string, int>, Entry> art_;
+    // Looked up by a view of the file's name, so that a frame's look-ups copy no string.
+    using ArtKey = std::pair<std::string, int>;
+    struct ArtKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const int c = std::string_view(a.first).compare(std::string_view(b.first));
+            return c < 0 || (c == 0 && a.second < b.second);
+        }
+    };
+    std::map<ArtKey, Entry, ArtKeyLess> art_;
     std::size_t artBytes_ = 0;
     std::size_t artBudget_ = kArtBudgetBytes;
     struct Waiting {
@@ -99,7 +110,7 @@ private:
         int frames = 0;
         double lastScale = 0;
     };
-    std::map<std::pair<std::string, int>, Waiting> waiting_;
+    std::map<ArtKey, Waiting, ArtKeyLess> waiting_;
     std::uint64_t frame_ = 0;
     std::uint64_t serials_ = 0;
     int rasterisedThisFrame_ = 0;
@@ -116,12 +127,32 @@ private:
         double box;
         bool multiline;
         int bucket;
-        bool operator<(const TextKey& o) const {
-            return std::tie(font, size, colour, align, bold, text, box, multiline, bucket) <
-                   std::tie(o.font, o.size, o.colour, o.align, o.bold, o.text, o.box, o.multiline, o.bucket);
+    };
+    // The same fields as views, for look-ups that copy nothing.
+    struct TextProbe {
+        std::string_view font;
+        double size;
+        std::uint32_t colour;
+        int align;
+        bool bold;
+        std::string_view text;
+        double box;
+        bool multiline;
+        int bucket;
+    };
+    struct TextKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tie(a.size, a.colour, a.align, a.bold, a.box, a.multiline, a.bucket) <
+                       std::tie(b.size, b.colour, b.align, b.bold, b.box, b.multiline, b.bucket) ||
+                   (std::tie(a.size, a.colour, a.align, a.bold, a.box, a.multiline, a.bucket) ==
+                        std::tie(b.size, b.colour, b.align, b.bold, b.box, b.multiline, b.bucket) &&
+                    std::pair<std::string_view, std::string_view>(a.font, a.text) <
+                        std::pair<std::string_view, std::string_view>(b.font, b.text));
         }
     };
-    std::map<TextKey, std::pair<Entry, std::list<TextKey>::iterator>> text_;
+    std::map<TextKey, std::pair<Entry, std::list<TextKey>::iterator>, TextKeyLess> text_;
     std::list<TextKey> textOrder_;
     static constexpr std::size_t kMaxTextEntries = 512;
     std::map<std::string, bool> reported_;

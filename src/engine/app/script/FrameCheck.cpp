@@ -16,7 +16,9 @@ void FrameCheck::reset() {
         // Said so that a run shows the check drew what it claims to check.
         const ComposeStats& st = composed_->composeStats();
         std::cerr << "frame check: " << st.frames << " frames, " << st.partial << " drawn from their changes, "
-                  << st.whole << " whole, " << st.unchanged << " unchanged; " << checks_ << " compared with whole redraws\n";
+                  << st.whole << " whole, " << st.unchanged << " unchanged, "
+                  << (st.frames > 0 ? st.pixelsRedrawn / static_cast<long long>(st.frames) : 0)
+                  << " pixels drawn a frame; " << checks_ << " compared with whole redraws\n";
     }
     composed_.reset();
 }
