@@ -154,6 +154,7 @@ void ModuleLoader::step(const std::string& name) {
     Callbacks callbacks = std::move(again->second->callbacks);
     loads_.erase(again);
     auto content = factories_.at(name)();
+    ++completed_;
     if (callbacks.complete) callbacks.complete(std::move(content));
 }
 

@@ -44,6 +44,8 @@ public:
     // raster cache (the content's own destructor stops its sounds and video).
     void unload(const std::string& name);
     [[nodiscard]] bool loading(const std::string& name) const { return loads_.contains(name); }
+    // How many loads have handed over their content so far.
+    [[nodiscard]] std::size_t completedLoads() const { return completed_; }
 
     // The scale art is drawn at on this screen, for rasterising ahead.
     void setScreenScale(double s) { screenScale_ = s; }
@@ -89,6 +91,7 @@ private:
     std::map<std::string, std::unique_ptr<Load>> loads_;
     double screenScale_ = 1.0;
     bool fixedPace_ = false;
+    std::size_t completed_ = 0;
 };
 
 }  // namespace eng

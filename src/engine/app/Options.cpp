@@ -10,6 +10,7 @@ std::string usageText(const std::string& program) {
            " [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR]\n"
            "       [--headless --script FILE [--check-frames]] [--seed N]\n"
            "       [--headless --monkey EVENTS [--script REPLAY]] [--seed N]\n"
+           "       [--exit-after-first-screen]\n"
            "  --help          show this text\n"
            "  --version       show the version\n"
            "  --windowed      play in a window\n"
@@ -21,7 +22,9 @@ std::string usageText(const std::string& program) {
            "                  it against a whole redraw (with --script)\n"
            "  --monkey EVENTS run that many random events (with --headless), writing each to\n"
            "                  the replay script (--script, else monkey-replay.script) first\n"
-           "  --seed N        seed the game's random draws\n";
+           "  --seed N        seed the game's random draws\n"
+           "  --exit-after-first-screen\n"
+           "                  quit once the first loaded screen is shown (to time a start)\n";
 }
 
 std::variant<Options, OptionsError> parseOptions(int argc, const char* const* argv) {
@@ -59,6 +62,8 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             if (!v || ec != std::errc{} || end != v->data() + v->size())
                 return OptionsError{"--monkey needs a whole number of events"};
             o.monkey = n;
+        } else if (arg == "--exit-after-first-screen") {
+            o.exitAfterFirstScreen = true;
         } else if (arg == "--check-frames") {
             o.checkFrames = true;
         } else if (arg == "--seed") {

@@ -20,6 +20,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     // Headless: every frame drawn as a window draws it, checked against whole redraws.
     bool checkFrames = false;
+    // In a window: quit once the first loaded screen has been presented (timing a start).
+    bool exitAfterFirstScreen = false;
 };
 
 struct OptionsError {

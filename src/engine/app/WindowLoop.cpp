@@ -228,7 +228,8 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
         engine.step(dt);
         engine.clock().setRealTime(wallClockMs());
         engine.modules().setScreenScale(canvas->pixelScale());
-        frames.draw(engine.stage());
+        const bool screenIn = engine.modules().completedLoads() > 0;
+        if (frames.draw(engine.stage()) && screenIn && options.exitAfterFirstScreen) running = false;
         const auto spent = Steady::now() - now;
         if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }
