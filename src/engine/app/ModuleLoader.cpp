@@ -107,9 +107,13 @@ void ModuleLoader::prepareOne(const std::filesystem::path& art, int bucket, doub
             img = rasteriseSvg(file, scale);
             if (img && disk_ != nullptr) disk_->store(file, bucket, *img);
         }
-        if (img) prepared_.put(file, bucket, std::move(*img));
+        if (img) {
+            // On a screen drawn at the masks' scale the picture is the mask's too.
+            if (scale == Library::kHitMaskScale) library_.prepareHitMask(art, &*img);
+            prepared_.put(file, bucket, std::move(*img));
+        }
     }
-    library_.prepareHitMask(art);
+    library_.prepareHitMask(art);  // nothing to do when made above
 }
 
 void ModuleLoader::rasteriseSome(Load& l) {

@@ -276,10 +276,16 @@ const AlphaMask* Library::hitMask(const std::filesystem::path& art) {
     return hitMasks_.at(art).get();
 }
 
-void Library::prepareHitMask(const std::filesystem::path& art) {
+void Library::prepareHitMask(const std::filesystem::path& art, const Image* atMaskScale) {
     {
         std::lock_guard lock(hitMaskMutex_);
         if (hitMasks_.contains(art)) return;
+    }
+    if (atMaskScale != nullptr) {
+        auto mask = std::make_unique<AlphaMask>(AlphaMask::of(*atMaskScale));
+        std::lock_guard lock(hitMaskMutex_);
+        hitMasks_.emplace(art, std::move(mask));
+        return;
     }
     // Rasterised outside the lock: two threads may both make it; the first one in is kept.
     std::string err;

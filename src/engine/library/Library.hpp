@@ -49,8 +49,9 @@ public:
     // art cannot be read.
     [[nodiscard]] const AlphaMask* hitMask(const std::filesystem::path& art);
     // Makes the mask ahead (a module load does, on any thread), so the first touch of a
-    // picture does not wait for it.
-    void prepareHitMask(const std::filesystem::path& art);
+    // picture does not wait for it. Given the picture already made at the mask's scale (a
+    // load's, read from the disk cache), the mask is taken from it: no rasterising again.
+    void prepareHitMask(const std::filesystem::path& art, const Image* atMaskScale = nullptr);
     static constexpr double kHitMaskScale = 1.0;
 
     // Rasterises every frame of every symbol at `scale`; one message per failure.
