@@ -222,8 +222,8 @@ void DressupGame::showSlots(const eng::Record& rec) {
 
 void DressupGame::enterFromCover(eng::Record& rec) {
     if (readLifes(rec) < kMaxLifes) restoreLifeTimer(engine_, vars_, *root_);
-    // The tutorial's guidance is an add-on's; its first customer is scheduled like any other
-    // (quickly, as the tutorial wants).
+    // The tutorial's guidance is an add-on's; its first step schedules its customer (quickly,
+    // as the tutorial wants).
     if (tutorial().startsHere()) {
         loadTutorial();
     } else {
@@ -234,8 +234,8 @@ void DressupGame::enterFromCover(eng::Record& rec) {
         } else {
             setTask();
         }
+        goClient();
     }
-    goClient();
     // The decoration slots are enabled by the decoration controls.
     enableLobby();
 }

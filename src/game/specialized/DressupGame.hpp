@@ -75,6 +75,7 @@ private:
     friend class ShopHall;
     // The task panel's add-on grants its rewards through the lobby's XP display.
     friend class TaskHall;
+    friend class TutorialHall;
 
     // --- set-up (DressupGame.cpp) ---------------------------------------------------------
     void build(eng::Clip* root);

@@ -1,6 +1,7 @@
 #include "game/specialized/LobbyAddOn.hpp"
 #include "game/specialized/DressupGameShop.hpp"
 #include "game/specialized/DressupGameTasks.hpp"
+#include "game/specialized/DressupGameTutorial.hpp"
 
 #include "game/specialized/DressupGameMinigames.hpp"
 
@@ -49,6 +50,7 @@ std::vector<std::unique_ptr<LobbyAddOn>> makeLobbyAddOns(const LobbyContext& con
     all.push_back(std::make_unique<DressupGameMinigames>(context));
     if (context.lobby != nullptr) all.push_back(std::make_unique<ShopHall>(context, *context.lobby));
     if (context.lobby != nullptr) all.push_back(std::make_unique<TaskHall>(context, *context.lobby));
+    if (context.lobby != nullptr) all.push_back(std::make_unique<TutorialHall>(context, *context.lobby));
     return all;
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+// The tutorial's guidance in the lobby: each step moves the view to what it teaches, points at
+// it and lets only that control answer, until the first task's completion ends the tutorial.
+// The steps' own rules (who arrives, what is paid, what the shop offers) are TutorialState's;
+// this add-on only acts on the step it is handed.
+#include <vector>
+
+#include "engine/event/EventDispatcher.hpp"
+#include "game/specialized/LobbyAddOn.hpp"
+
+namespace eng {
+class Clip;
+class Engine;
+}  // namespace eng
+
+namespace game {
+
+class DressupGame;
+class VarClass;
+
+class TutorialHall : public LobbyAddOn {
+public:
+    TutorialHall(const LobbyContext& context, DressupGame& lobby);
+
+    bool take(LobbyStep step, int station) override;
+
+private:
+    void loadTutorial();
+    void stepStation();
+    void stepTask();
+    void onTaskButton();
+    void onShopButton();
+    void stepEnd();
+    void view(double x, double y);
+    [[nodiscard]] eng::Clip* rootClip(const char* name) const;
+
+    eng::Engine& engine_;
+    VarClass& vars_;
+    eng::Clip& root_;
+    DressupGame& lobby_;
+    // The one control each step adds to the drag.
+    std::vector<eng::ListenerToken> tokens_;
+};
+
+}  // namespace game
