@@ -37,6 +37,14 @@ public:
         return it == records_.end() ? nullptr : &it->second;
     }
 
+    // Every record opened that is kept on disk, as the game holds it now.
+    [[nodiscard]] std::map<std::string, nlohmann::json> persistentData() const {
+        std::map<std::string, nlohmann::json> out;
+        for (const auto& [name, record] : records_)
+            if (record.persistent()) out.emplace(name, record.data());
+        return out;
+    }
+
     // Called by the app loop once per frame, after the frame: hands the changed records to the
     // writer thread and returns without waiting for the disk.
     void endOfFrame();

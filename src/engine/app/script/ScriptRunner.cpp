@@ -130,7 +130,17 @@ public:
             const auto c = emit(gen.next(view));
             if (!c) return finish(1);
             try {
+                const bool restart = std::holds_alternative<Restart>(c->body);
                 execute(c->body);
+                // What the exit wrote is what the next start reads, record by record.
+                if (restart && engine_)
+                    for (const auto& [name, data] : exitRecords_)
+                        if (engine_->store().peek(name).value_or(nlohmann::json::object()) != data) {
+                            std::cerr << c->where() << ": after the restart, record " << name
+                                      << " is not what the exit wrote\n";
+                            return finish(1);
+                        }
+                exitRecords_.clear();
                 if (engine_ && engine_->platform().exitRequested()) {
                     shutDown();
                     exited_ = true;
@@ -244,6 +254,7 @@ private:
         // Screens go before the root program whose shared state they point into.
         engine_->clearStage();
         root_.reset();
+        exitRecords_ = engine_->store().persistentData();
         engine_.reset();
         sound_ = nullptr;
         web_ = nullptr;
@@ -639,6 +650,7 @@ private:
     std::atomic<std::uint64_t> beats_{0};
     double gameMsTotal_ = 0;
     std::set<std::string> seen_;
+    std::map<std::string, nlohmann::json> exitRecords_;  // held by the game when it exited
 };
 
 }  // namespace
