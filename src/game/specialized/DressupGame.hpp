@@ -133,6 +133,8 @@ private:
     void pickCustomer(int seat);
     void openChoose();
     void closeChoose();
+    // Every seated customer's wish and each station's bubble as they were before the pick.
+    void restoreBubbles();
     void armChoose();
     void disarmChoose();
     void chooseStation(int station);
@@ -216,6 +218,7 @@ private:
     int arrivingSeat_ = -1;
     int chosenSeat_ = -1;
     int chosenStation_ = -1;
+    std::array<double, kStations> stationBubbles_{1, 1, 1, 1, 1};
     bool _bolStatie = false;
     bool _bolPopChoose = false;
     bool moreOpen_ = false;

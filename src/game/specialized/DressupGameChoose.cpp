@@ -30,8 +30,13 @@ void DressupGame::pickCustomer(int seat) {
     if (auto* arrow = hallClip("mcSageata")) arrow->setVisible(false);
     for (int i = 0; i < kSeats; ++i)
         if (seats_[i] != nullptr) fadeTo(seats_[i]->childByName("bula"), i == seat ? 1.0 : 0.0);
-    for (const auto& st : vars_._arrStatiiLobby)
-        if (st != nullptr) fadeTo(st->childByName("bula"), 0);
+    for (std::size_t i = 0; i < vars_._arrStatiiLobby.size() && i < stationBubbles_.size(); ++i) {
+        const auto& st = vars_._arrStatiiLobby[i];
+        eng::DisplayObject* bula = st != nullptr ? st->childByName("bula") : nullptr;
+        if (bula == nullptr) continue;
+        stationBubbles_[i] = bula->alpha();
+        bula->setAlpha(0);
+    }
     openChoose();
 }
 
@@ -97,8 +102,17 @@ void DressupGame::closeChoose() {
     if (popChoose_ != nullptr) engine_.stage().removeAndDispose(*popChoose_);
     popChoose_.reset();
     _bolPopChoose = false;
-    const auto at = static_cast<std::size_t>(chosenSeat_);
-    if (chosenSeat_ >= 0 && seats_[at] != nullptr) fadeTo(seats_[at]->childByName("bula"), 0);
+    // The picked customer stays on her seat: she and everyone else show their wishes again, or
+    // after one closed pop-up no one in the hall could be read.
+    restoreBubbles();
+}
+
+void DressupGame::restoreBubbles() {
+    for (int i = 0; i < kSeats; ++i)
+        if (seats_[i] != nullptr && vars_._arrLocuriScaune[static_cast<std::size_t>(i)] == 1)
+            fadeTo(seats_[i]->childByName("bula"), 1);
+    for (std::size_t i = 0; i < vars_._arrStatiiLobby.size() && i < stationBubbles_.size(); ++i)
+        if (const auto& st = vars_._arrStatiiLobby[i]; st != nullptr) fadeTo(st->childByName("bula"), stationBubbles_[i]);
 }
 
 void DressupGame::chooseStation(int station) {
@@ -178,6 +192,7 @@ void DressupGame::onGresitStatie(StatieEvent& e) {
         if (go_ != nullptr) go_->setVisible(false);
         if (st != nullptr) fadeTo(st->childByName("gresit"), 0);
         if (auto* peste = hallClip("pesteMore")) peste->setVisible(false);
+        restoreBubbles();
         backHome();
         enableLobby();
         goClient();

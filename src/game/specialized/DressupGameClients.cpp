@@ -149,7 +149,11 @@ void DressupGame::takeSeat(int seat) {
         s->gotoAndStop(arrivingLook_);
         s->setVisible(true);
         s->setAlpha(1);
-        if (auto* bula = s->child<eng::Clip>("bula")) bula->gotoAndStop(arrivingWish_);
+        if (auto* bula = s->child<eng::Clip>("bula")) {
+            bula->gotoAndStop(arrivingWish_);
+            // A pick before she came may have left her seat's bubble transparent.
+            bula->setAlpha(1);
+        }
         if (auto* mc = s->childByName("mc")) mc->setTouchEnabled(false);
     }
     venit_->setPosition(door_.x, door_.y);
