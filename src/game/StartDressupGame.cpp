@@ -81,6 +81,7 @@ void StartDressupGame::onPlay() {
     ScreenChange change;
     change.owner = lifetime();
     change.tearDown = [this] {
+        if (vars_.adsEv != nullptr) vars_.adsEv->withdrawConsent();
         if (auto* cover = childByName("mcCover")) engine_.stage().removeAndDispose(*cover);
     };
     change.build = [this] {

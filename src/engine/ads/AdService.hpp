@@ -48,6 +48,9 @@ public:
 
     // Asks the player whether ads may be picked for them; the service keeps the answer.
     virtual void showConsent() = 0;
+    // Takes an unanswered question back with the screen that asked it; nothing is kept, so it
+    // is asked again the next time.
+    virtual void withdrawConsent() {}
 
     // Puts whatever the service draws on the stage back above game content just added. A
     // service that draws in a window of its own (a phone's ad SDK) has nothing to do.

@@ -67,7 +67,6 @@ void HouseAdService::attach(Stage& stage) {
         }
     }
     videoTick_.reset();
-    consentTimer_.reset();
 
     auto layer = std::make_unique<DisplayObject>("ads");
     auto banner = library_.create("AdBanner", kBanner);
@@ -267,7 +266,6 @@ void HouseAdService::showConsent() {
     if (auto* no = card->child("btDecline"))
         no->listen(events::Click, [this](Event&) { answerConsent(false); }, this);
     place(std::move(card), rank(kConsent));
-    consentTimer_ = time_.delay(settings_.consentMs, [this] { closeConsent(); });
 }
 
 void HouseAdService::answerConsent(bool personalised) {
@@ -275,9 +273,8 @@ void HouseAdService::answerConsent(bool personalised) {
     closeConsent();
 }
 
-void HouseAdService::closeConsent() {
-    consentTimer_.reset();
-    discard(kConsent);
-}
+void HouseAdService::withdrawConsent() { closeConsent(); }
+
+void HouseAdService::closeConsent() { discard(kConsent); }
 
 }  // namespace eng

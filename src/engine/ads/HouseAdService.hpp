@@ -25,7 +25,6 @@ struct HouseAdSettings {
     double videoMs = 5000;
     // How long the player "watches" before closing when the driver asks for a closed video.
     double videoCloseMs = 1000;
-    double consentMs = 10000;
     // Picks which sister game an ad promotes; never the game's own random source.
     std::uint64_t seed = 1;
 };
@@ -67,6 +66,7 @@ public:
     [[nodiscard]] bool rewardedVideoReady() const override { return video_.phase == Phase::Ready; }
     void showRewardedVideo() override;
     void showConsent() override;
+    void withdrawConsent() override;
 
     // Driver controls. Without fill a loaded ad is dropped (reported as a load error), a load
     // under way fails when it would have finished, and loads fail until fill is back.
@@ -126,7 +126,6 @@ private:
     Slot video_;
     VideoEnd nextEnd_ = VideoEnd::Complete;
     TaskToken videoTick_;
-    TaskToken consentTimer_;
     std::vector<TaskToken> reports_;
 };
 

@@ -6,9 +6,23 @@
 #include "game/reusables/VarClass.hpp"
 #include "game/reusables/ads/AdsClass.hpp"
 #include "game/reusables/buyItemsClass.hpp"
+#include "game/specialized/DressupGameRules.hpp"
 #include "game/specialized/stationTable.hpp"
 
 namespace game {
+
+const char* shareTitle(const VarClass& vars, int level) {
+    const StationRow* row = stationByShareCode(level);
+    if (row == nullptr || !row->graded) return "Looking fabulous!";
+    // The lobby pays an unreadable grade as the middle mood; the title agrees with it.
+    const auto grade = vars._arrNote.size() > 2 ? lobby::gradeOf(vars._arrNote[2]) : std::nullopt;
+    switch (grade ? lobby::moodFromGrade(*grade) : lobby::Mood::Meh) {
+        case lobby::Mood::Happy: return "Looking fabulous!";
+        case lobby::Mood::Meh: return "Nice try!";
+        case lobby::Mood::Sad: break;
+    }
+    return "Not quite her style";
+}
 
 shareClass::shareClass(eng::Engine& engine, VarClass& vars, int level, int client)
     : eng::Clip("popUpShare", engine.library().definition("popUpShare"), &engine.library()),
@@ -19,6 +33,7 @@ shareClass::shareClass(eng::Engine& engine, VarClass& vars, int level, int clien
     gotoAndStop(_level);
     hide(childByName("mcErr"));
     showOutfit(client);
+    showTitle();
     enable();
 }
 
@@ -27,6 +42,8 @@ void shareClass::showOutfit(int client) {
     if (const StationRow* row = stationByShareCode(_level); row != nullptr && row->showOutfit != nullptr)
         row->showOutfit(*this, vars_, client);
 }
+
+void shareClass::showTitle() { setText(this, "txtTitle", shareTitle(vars_, _level)); }
 
 void shareClass::enable() {
     buttons_.arm("bt_cont", [this] { dispatch(kClosePop, true); });

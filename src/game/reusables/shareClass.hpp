@@ -11,6 +11,10 @@ namespace game {
 
 class VarClass;
 
+// The share pop-up's title, by the mood the level's notes will pay on return; a level without
+// notes says the happy one, as its mood is drawn only back in the lobby.
+[[nodiscard]] const char* shareTitle(const VarClass& vars, int level);
+
 // `popUpShare`, which closes every station level: the finished outfit from the level's outfit
 // record, a rewarded video for 100 coins, and Continue (`closePop`). Watch is live only when a
 // video is ready at the moment the buttons are enabled; since the advertising service has
@@ -24,6 +28,7 @@ public:
 
 private:
     void showOutfit(int client);
+    void showTitle();
     void enable();
     void onWatch();
     void finishVideo();

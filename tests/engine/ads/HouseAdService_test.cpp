@@ -327,7 +327,7 @@ TEST_F(HouseAdServiceTest, TheLayerStaysInFrontOfGameContentAndSurvivesANewStage
     ads->attach(stage);  // back, so the fixture's stage holds the layer when the service goes
 }
 
-TEST_F(HouseAdServiceTest, ConsentCardGoesAfterTenSecondsOrAnAnswerWhichIsKept) {
+TEST_F(HouseAdServiceTest, ConsentCardStaysUntilAnsweredOrWithdrawnAndOnlyAnAnswerIsKept) {
     ads->showConsent();
     DisplayObject* card = node("consent");
     ASSERT_NE(card, nullptr);
@@ -337,11 +337,14 @@ TEST_F(HouseAdServiceTest, ConsentCardGoesAfterTenSecondsOrAnAnswerWhichIsKept) 
     EXPECT_LT(r.x, 40) << "bottom left";
     EXPECT_GT(r.bottom(), 560);
     EXPECT_LE(r.bottom(), 600);
-    run(9990);
-    EXPECT_TRUE(ads->consentShowing());
-    run(20);
+    run(60000);
+    EXPECT_TRUE(ads->consentShowing()) << "an unanswered question waits for its answer";
+    ads->withdrawConsent();
     EXPECT_FALSE(ads->consentShowing());
     EXPECT_FALSE(consent.has(HouseAdService::kConsentKey)) << "no answer, nothing kept";
+    ads->showConsent();
+    EXPECT_TRUE(ads->consentShowing()) << "withdrawn, so asked again";
+    ads->withdrawConsent();
 
     for (const auto& [button, answer] : std::map<std::string, bool>{{"btAccept", true}, {"btDecline", false}}) {
         SCOPED_TRACE(button);

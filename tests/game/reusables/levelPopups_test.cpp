@@ -199,6 +199,33 @@ TEST_F(SharePop, AFinishedVideoPaysOnceAndWatchThenStaysDimmed) {
     EXPECT_EQ(notes->heard, std::vector<std::string>{kClosePop});
 }
 
+TEST_F(SharePop, TitleFollowsTheMoodTheNotesPayAndUngradedLevelsSayTheHappyOne) {
+    struct Case {
+        int level;
+        nlohmann::json notes;
+        std::string title;
+    };
+    const std::vector<Case> cases = {
+        {1, {"4.7", "4.7", "4.7"}, "Looking fabulous!"},
+        {1, {"4", "3", "3.5"}, "Looking fabulous!"},
+        {1, {"3", "3.5", "3.2"}, "Nice try!"},
+        {1, {"2", "2.5", "2.9"}, "Not quite her style"},
+        {1, nlohmann::json::array(), "Nice try!"},
+        {2, {5, "1.5", "1.6"}, "Not quite her style"},
+        {3, {"1", "1", "1"}, "Looking fabulous!"},
+        {4, {"1", "1", "1"}, "Looking fabulous!"},
+        {5, {"1", "1", "1"}, "Looking fabulous!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(c.notes.dump());
+        h.vars->_arrNote = c.notes.get<std::vector<nlohmann::json>>();
+        auto& share = h.root->add(std::make_unique<shareClass>(*h.engine, *h.vars, c.level, 1));
+        EXPECT_EQ(h.textOf(&share, "txtTitle"), c.title);
+        auto gone = h.root->removeChild(share);
+    }
+}
+
 TEST_F(SharePop, NoVideoAtOpeningKeepsWatchDead) {
     open(false);
     EXPECT_EQ(bt("btWatch")->alpha(), 0.5);

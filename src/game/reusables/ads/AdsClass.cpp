@@ -45,6 +45,7 @@ AdsClass::AdsClass(eng::AdService& service, eng::TimeRunner& time, bool& videoBo
 
 void AdsClass::showBanner() { ads_.showBanner(); }
 void AdsClass::hideBanner() { ads_.hideBanner(); }
+void AdsClass::withdrawConsent() { ads_.withdrawConsent(); }
 void AdsClass::preloadInterstitial() { ads_.loadInterstitial(); }
 void AdsClass::preloadRewardedVideo() { ads_.loadRewardedVideo(); }
 

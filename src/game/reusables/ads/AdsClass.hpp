@@ -33,6 +33,8 @@ public:
     AdsClass& operator=(const AdsClass&) = delete;
 
     void showBanner();
+    // The consent question belongs to the cover: it goes unanswered with it.
+    void withdrawConsent();
     void hideBanner();
     void preloadInterstitial();
     void showInterstitial();
