@@ -232,6 +232,17 @@ Wave magic() {
     return t.finish(1.0, kLoud);
 }
 
+Wave arata_nota() {
+    // A note of the grade appears: one soft chime with a fifth above it, quiet enough to play
+    // three times in a row between the wand and the customer's face.
+    Take t(kRate);
+    t.add(0.0, chime(note(84), 0.55, kRate), 0.8);  // C6
+    t.add(0.012, bell(note(91), 0.35, kRate), 0.22);  // G6
+    t.add(0.0, tone({.freq = note(72), .dur = 0.35, .amp = 0.12, .attack = 0.01, .decay = 0.4,
+                     .release = 0.15, .shape = Shape::Triangle, .cutoff = 1800}));
+    return t.finish(0.9, kSoft);
+}
+
 Wave corectBeep() {
     Take t(kRate);
     for (auto [at, f, dur] : {std::array<double, 3>{0.0, note(84), 0.09},
@@ -446,7 +457,7 @@ Wave clickValizaCarte() {
 }  // namespace
 
 std::vector<Sound> effects() {
-    const std::array<std::pair<const char*, std::function<Wave()>>, 33> recipes{{
+    const std::array<std::pair<const char*, std::function<Wave()>>, 34> recipes{{
         {"butoane", butoane},
         {"apare_client", apare_client},
         {"tocuri", tocuri},
@@ -462,6 +473,7 @@ std::vector<Sound> effects() {
         {"pune_elem", pune_elem},
         {"delete_ob", delete_ob},
         {"magic", magic},
+        {"arata_nota", arata_nota},
         {"corectBeep", corectBeep},
         {"trompete", trompete},
         {"finalLevelGame", finalLevelGame},

@@ -380,6 +380,9 @@ void stationLevel::revealNote() {
         const double shown = levels::shownNote(noteValue(note).value_or(0));
         const bool good = levels::goodNote(shown);
         box->gotoAndStop(good ? 3 : 4);
+        // Twelve quiet seconds between the wand and her face read as a wait; a chime per note
+        // makes them a reveal.
+        effects_.play("arata_nota");
         if (auto* txt = box->child<eng::TextField>("txtNota")) {
             txt->setText(noteString(note));
             eng::TextStyle style = txt->style();
