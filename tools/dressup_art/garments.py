@@ -160,6 +160,20 @@ def tops(sil):
         P += [("cloth", sym(bodice("crew", -12)))]
         P += pair([("trim", "M0 -139L13 -151L22 -146L8 -130Z", "A")])
         P += [("line", "M0 -139L0 -112", "D", 1.2)] + [("dot", 0, y, 2, "A") for y in (-132, -122, -112)]
+    elif sil == "crop":
+        # boxy and short: it stops above the waist
+        P += pair([("cloth", sleeve(0.4, 12.5))])
+        P += [("cloth", sym(list(NECKS["boat"]) + [(40, -147), (48, -144, 47, -131), (43, -117), (40, -90, 38, -58),
+                                                  (18, -55, 0, -56)]))]
+        P += [("trim", sym([(0, -67), (38.5, -67), (38, -58), (18, -55, 0, -56)]), "K")]
+        return P, [(0, -104, 26), (-18, -80, 16), (18, -80, 16)]
+    elif sil == "knit":
+        # long sleeves with ribbed cuffs and hem, a ribbed neck
+        P += pair([("cloth", sleeve(1.87, 13.5)), ("trim", _cuff(1.87, 11.5), "K")])
+        P += [("cloth", sym(bodice("crew", -10, hemx=37)))]
+        P += [("trim", sym([(0, -24), (37, -24), (37, -10), (18, -8, 0, -8)]), "K")]
+        P += [("line", "".join(f"M{x} -22L{x} -10" for x in range(-32, 33, 8)), "D", 1.1)]
+        P += [("trim", sym([(0, -141), (11, -141, 13, -151), (17, -150), (15, -135, 0, -134)]), "K")]
     elif sil == "wrap":
         P += pair([("cloth", sleeve(1.45, 12)), ("trim", _cuff(1.45, 12), "A")])
         P += [("cloth", sym(bodice("v", -12)))]
@@ -216,6 +230,20 @@ def dresses(sil):
             (34, -10, 40, 20), (48, 22), (52, 68), (60, 70), (66, 122), (33, 126, 0, 124)]))]
         P += [("line", "M-40 20Q0 26 40 20M-52 68Q0 76 52 68M-62 118Q0 128 62 118", "K", 2)]
         P += [("line", "M-40 22L-48 22M40 22L48 22", "D", 2)]
+    elif sil == "slip":
+        # bias-cut on thin straps, the hem dipping at one side
+        P += [("cloth", sym(bodice("v", None, straps=True) + [(40, -10, 44, 40), (46, 118), (20, 124, 0, 122)]))]
+        P += [("line", "M-28 -116Q0 -100 28 -116", "L", 1.6), ("line", "M-20 -60Q-30 40 -34 116", "D", 1.2),
+              ("line", "M14 -40Q22 40 30 118", "D", 1.2)]
+        slots = [(0, -84, 24), (-20, 60, 34), (20, 60, 34)]
+    elif sil == "ballgown":
+        # fitted bodice, a sash, and a full skirt to the floor
+        P += [("cloth", sym(bodice("boat", None, straps=True) + [
+            (40, -30, 78, 96), (84, 122), (58, 130, 40, 124), (20, 132, 0, 128)]))]
+        P += [("trim", sym([(0, -48), (33, -48), (32, -34), (0, -32)]), "A"),
+              ("trim", "M6 -40L20 -26L12 -22L2 -36ZM-6 -40L-20 -26L-12 -22L-2 -36Z", "A"), ("dot", 0, -40, 4.5, "A")]
+        P += pair([("line", "M12 -30Q22 40 30 126M24 -30Q48 40 62 122", "D", 1.2)])
+        slots = [(0, -94, 30), (-36, 70, 40), (36, 70, 40)]
     elif sil == "sweater":
         P += pair([("cloth", sleeve(1.87, 13.5)), ("trim", _cuff(1.87, 11.5), "K")])
         P += [("cloth", sym(bodice("crew", None) + [(45, -5, 46, 30), (44, 92), (22, 95, 0, 94)]))]

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import figure  # noqa: E402
 import garments as G  # noqa: E402
 from motifs import CATEGORIES, COUNTS, THEME_NAMES, motif_def, theme_fits, use  # noqa: E402
-from svgkit import bbox_of, doc, f, grad, outline, shade, tint, lum  # noqa: E402
+from svgkit import _NUM, bbox_of, doc, f, grad, outline, shade, tint, lum  # noqa: E402
 
 PLUM, INK, CREAM, GOLD, ROSE = "#6B2D5C", "#3A2E39", "#FFF6EC", "#E8B64C", "#E85D9A"
 
@@ -28,10 +28,10 @@ LISTS = ["level_dressup_genti", "level_dressup_rochii", "level_dressup_palarii",
 
 SILS = {
     "bag": ["tote", "clutch", "round", "satchel", "bucket", "backpack", "duffel", "kelly"],
-    "dress": ["sheath", "aline", "flare", "shirt", "wrap", "empire", "tiered", "sweater"],
+    "dress": ["sheath", "aline", "flare", "shirt", "wrap", "empire", "tiered", "sweater", "slip", "ballgown"],
     "hat": ["sunhat", "beret", "cap", "beanie", "fedora", "cloche", "bucket", "boater"],
     "skirt": ["aline", "pencil", "pleated", "skater", "tiered", "tutu", "midi"],
-    "top": ["tee", "tank", "blouse", "puff", "hoodie", "polo", "wrap"],
+    "top": ["tee", "tank", "blouse", "puff", "hoodie", "polo", "wrap", "crop", "knit"],
     "shoes": ["flat", "pump", "sneaker", "boot", "sandal", "wedge", "maryjane", "loafer"],
 }
 SHORT_PANTS = ["shorts", "bermuda", "culotte", "capri", "pbshorts"]
@@ -44,9 +44,9 @@ FABRICS = ["#E85D9A", "#6B9BD9", "#8FD3C1", "#E8B64C", "#B9A7E8", "#F28C5B", "#2
 BASIC = "#FFFBF4"
 # pattern cell per category: motifs stay about 9 px or more on the 130 px thumbnail
 CELL = {"bag": 17, "dress": 44, "hat": 22, "pants": 38, "skirt": 24, "top": 27, "shoes": 12.5}
-# more badge room on the basic pieces, which carry their themes as badges only
-BASIC_EXTRA = {"dress": [(0, 12, 26), (-22, -40, 22)], "bag": [(83, 62, 14)], "pants": [(-24, 150, 24)],
-               "skirt": [(0, 66, 18)], "top": [(0, -26, 18)]}
+# height of a border band along the garment's hem, per category
+BAND = {"bag": 18, "dress": 44, "hat": 15, "pants": 28, "skirt": 30, "top": 26, "shoes": 0}
+MODES = {1: ["print", "border", "applique"], 2: ["print", "border"]}
 BASES = ["plain", "stripes", "dots", "plain", "checks", "diag"]
 
 
@@ -96,7 +96,7 @@ def motif_pattern(pid, themes, cell, shift=0.0):
             y = (r + 0.5) * cell
             for xx in (x, x - w):
                 if -size / 2 < xx + size / 2 and xx - size / 2 < w:
-                    uses.append(use(f"m{themes[k]}", xx, y, size))
+                    uses.append(use(f"n{themes[k]}", xx, y, size))
     tr = f' patternTransform="translate({f(shift)} 0)"' if shift else ""
     return (f'<pattern id="{pid}" patternUnits="userSpaceOnUse" width="{f(w)}" height="{f(h)}"{tr}>'
             + "".join(uses) + "</pattern>")
@@ -128,14 +128,14 @@ class Item:
         self.fab = fabric(c, n)
         self.acc = accent(self.fab, n)
         self.base = "plain" if n == 1 else BASES[(n + 2 * c + (n - 1) // 7) % len(BASES)]
-        many = len(self.themes) > 2
-        self.mode = "badges" if n == 1 or (not many and n % 2 == 0) else "pattern"
+        # A theme shows as fashion shows a motif: an all-over print, a border along the hem
+        # (two themes alternate in it) or one placed applique; more themes than that print.
+        modes = MODES.get(len(self.themes), ["print"])
+        self.mode = modes[n % len(modes)]
+        if self.cat == "shoes" and self.mode == "border":
+            self.mode = "print"  # a shoe has no hem to carry a band
         parts, slots = DRAW[self.cat](self.sil)
         self.parts, self.slots = parts, slots
-        if n == 1 and len(slots) < len(self.themes):
-            self.slots = slots = (slots + BASIC_EXTRA.get(self.cat, []))
-        if self.mode == "badges" and len(slots) < len(self.themes):
-            self.mode = "pattern"
         self.key = (self.sil, self.fab, self.base, self.mode)
 
     def bbox(self):
@@ -147,10 +147,45 @@ class Item:
             x0 = -x1
         return x0, y0, x1, y1
 
+    def _last_cloth(self):
+        return max(k for k, p in enumerate(self.parts) if p[0] == "cloth")
+
+    def _decoration(self, slot_index=0):
+        """The border band or the applique, clipped to the main piece so it never crosses an edge."""
+        if self.mode == "border":
+            x0, y0, x1, y1 = bbox_of([self.parts[self._last_cloth()][1]])
+            bh = BAND[self.cat]
+            band = "#F7C6D9" if lum(self.fab) > 225 else CREAM
+            size = bh * 0.74
+            step = size * 1.5
+            count = max(1, int((x1 - x0) // step))
+            start = (x0 + x1) / 2 - step * (count - 1) / 2
+            cy = y1 - bh / 2 - 1
+            xs = [start + i * step for i in range(count)]
+            if self.cat == "pants":
+                # one motif on each leg's hem, sized to the leg
+                nums = [float(v) for v in _NUM.findall(self.parts[self._last_cloth()][1])]
+                hem = sorted(abs(x) for x, y in zip(nums[0::2], nums[1::2]) if y >= y1 - 0.5)
+                inner, outer = hem[0], hem[-1]
+                size = min(size, (outer - inner) * 0.8)
+                xs = [-(inner + outer) / 2, (inner + outer) / 2]
+            row = "".join(use(f"n{self.themes[i % len(self.themes)]}", x, cy, size)
+                          for i, x in enumerate(xs))
+            stitch = outline(band)
+            return (f'<g clip-path="url(#k)"><rect x="{f(x0 - 4)}" y="{f(y1 - bh - 2)}" width="{f(x1 - x0 + 8)}" '
+                    f'height="{f(bh + 8)}" fill="{band}"/>'
+                    f'<path d="M{f(x0 - 4)} {f(y1 - bh - 2)}H{f(x1 + 4)}M{f(x0 - 4)} {f(y1 - bh + 1.5)}H{f(x1 + 4)}" '
+                    f'stroke="{stitch}" stroke-width="1.2" stroke-dasharray="3 2" fill="none"/>{row}</g>')
+        if self.mode == "applique" and self.slots:
+            x, y, s = self.slots[min(slot_index, len(self.slots) - 1)]
+            return f'<g clip-path="url(#k)">{use(f"m{self.themes[0]}", x, y, s * 1.2)}</g>'
+        return ""
+
     def _draw_parts(self, pat):
         fab, acc = self.fab, self.acc
         ol = "#D8C6AE" if fab == BASIC else outline(fab)
         out = []
+        last = self._last_cloth()
         for k, p in enumerate(self.parts):
             if p[0] == "cloth":
                 cid = f"c{k}"
@@ -159,6 +194,11 @@ class Item:
                     out.append(f'<use xlink:href="#{cid}" fill="url(#b)"/>')
                 if pat:
                     out.append(f'<use xlink:href="#{cid}" fill="url(#{pat})"/>')
+                if k == last:
+                    out.append(self._decoration())
+                    # the band may run under the sleeves' edges: draw them again on top
+                    out += [f'<use xlink:href="#c{j}" fill="none" stroke="{ol}" stroke-width="2.2"/>'
+                            for j, q in enumerate(self.parts[:k]) if q[0] == "cloth" and self.mode == "border"]
                 out.append(f'<use xlink:href="#{cid}" fill="none" stroke="{ol}" stroke-width="2.2"/>')
             elif p[0] == "trim":
                 col = resolve(p[2], fab, acc)
@@ -172,18 +212,18 @@ class Item:
                            f'stroke="{outline(col)}" stroke-width="1.2"/>')
         return '<g stroke-linejoin="round" stroke-linecap="round">' + "".join(out) + "</g>"
 
-    def _badges(self, slots):
-        n = max(len(self.themes), min(2, len(slots)))
-        return "".join(use(f"m{self.themes[i % len(self.themes)]}", x, y, s)
-                       for i, (x, y, s) in enumerate(slots[:n]))
-
     def defs(self):
         d = [grad("g", self.fab)]
-        d += [motif_def(t, f"m{t}") for t in self.themes]
+        if self.mode == "applique":
+            d += [motif_def(t, f"m{t}") for t in self.themes]
+        else:
+            d += [motif_def(t, f"n{t}", halo=False) for t in self.themes]
         d += [f'<path id="c{k}" d="{p[1]}"/>' for k, p in enumerate(self.parts) if p[0] == "cloth"]
+        if self.mode in ("border", "applique"):
+            d.append(f'<clipPath id="k"><use xlink:href="#c{self._last_cloth()}"/></clipPath>')
         if self.base != "plain":
             d.append(base_pattern(self.base, self.fab))
-        if self.mode == "pattern":
+        if self.mode == "print":
             cell = CELL[self.cat]
             d.append(motif_pattern("p", self.themes, cell))
             if self.cat == "shoes":
@@ -191,28 +231,14 @@ class Item:
         return "<defs>" + "".join(d) + "</defs>"
 
     def body(self, gap=0.0):
-        pat = "p" if self.mode == "pattern" else None
+        pat = "p" if self.mode == "print" else None
         if self.cat != "shoes":
-            out = self._draw_parts(pat)
-            if self.mode == "badges":
-                out += self._badges(self.slots)
-            return out
+            return self._draw_parts(pat)
         right = self._draw_parts(pat)
         left = self._draw_parts("q" if pat else None)
-        badges_r = badges_l = ""
-        if self.mode == "badges":
-            k = len(self.themes)
-            badges_r = self._badges(self.slots)
-            if k > 1:
-                # the left shoe starts its badges on the other theme so both read as a pair
-                rot = self.themes[1:] + self.themes[:1]
-                badges_l = "".join(use(f"m{rot[i % k]}", x, y, s)
-                                   for i, (x, y, s) in enumerate(self.slots[:max(k, 2)]))
-            else:
-                badges_l = badges_r
         tr = f' transform="translate({f(-gap)} 0)"' if gap else ""
         tl = f"translate({f(gap)} 0) " if gap else ""
-        return f'<g{tr}>{right}{badges_r}</g><g transform="{tl}scale(-1 1)">{left}{badges_l}</g>'
+        return f'<g{tr}>{right}</g><g transform="{tl}scale(-1 1)">{left}</g>'
 
 
 def item_svg(it):
@@ -264,6 +290,18 @@ def tag_svgs():
     return {"tag_1.svg": tag("#E8B64C", "#B8862A", "#F7DA8E", coin),
             "tag_4.svg": tag("#E85D9A", "#B8407A", "#F49BC2", play),
             "tag_5.svg": tag("#B9AFB6", "#8C8189", "#D6CFD3", play.replace("#FFF", "#EFEAEE"))}
+
+
+def worn_svg():
+    """A soft rose glow inside the card's edge and a small tick: she wears this one."""
+    return doc((0, 0, 130, 130),
+               '<rect x="3.5" y="3.5" width="121" height="121" rx="15" fill="none" stroke="#E85D9A" '
+               'stroke-width="5" opacity="0.85"/>'
+               '<rect x="8" y="8" width="112" height="112" rx="12" fill="none" stroke="#F7C6D9" '
+               'stroke-width="5" opacity="0.7"/>'
+               '<circle cx="111" cy="19" r="11" fill="#E85D9A" stroke="#FFF" stroke-width="2.5"/>'
+               '<path d="M105.5 19.5L109.5 23.5L117 15" fill="none" stroke="#FFF" stroke-width="3" '
+               'stroke-linecap="round" stroke-linejoin="round"/>')
 
 
 def theme_card_svg(t):
@@ -343,9 +381,12 @@ def manifest():
             del k["x"]
     S["LdPers"] = {"frames": [{"children": kids}]}
     tag_child = {"name": "mc", "symbol": "LdPriceTag", "x": 65, "y": 112}
+    # The mark of what she wears now: a child of its own, so the card's states stay the level's.
+    worn_child = {"name": "mcWorn", "symbol": "LdWornMark", "visible": False, "touch": False}
+    S["LdWornMark"] = {"frames": [{"art": "leveldressup/thumbs/worn.svg", "origin": [0, 0]}]}
     for c, cat in enumerate(CATEGORIES):
         S[f"DressThumb_{c}"] = {"frames": [{"art": f"leveldressup/thumbs/{cat}/{n}.svg", "origin": [0, 0],
-                                            "children": [dict(tag_child)]}
+                                            "children": [dict(worn_child), dict(tag_child)]}
                                            for n in range(1, COUNTS[c] + 1)]}
     pret = text("txtPret", -18, -12, "", 18, INK, 58, 24)
     watch = text("txtPret", -18, -11, "Watch", 16, "#FFFFFF", 58, 22, bold=True)
@@ -367,26 +408,46 @@ def manifest():
     return {"symbols": S}
 
 
+CHECK = {"on": False, "stale": []}
+
+
 def write(path, textdata):
+    if CHECK["on"]:
+        # --check writes nothing: it proves the committed pictures are what the generator draws
+        try:
+            with open(path, encoding="utf-8") as fh:
+                same = fh.read() == textdata
+        except OSError:
+            same = False
+        if not same:
+            CHECK["stale"].append(path)
+        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as fh:
         fh.write(textdata)
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
+    args = sys.argv[1:]
+    if args and args[0] == "--check":
+        CHECK["on"] = True
+        args = args[1:]
+    root = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "..")
     art = os.path.join(root, "assets", "art", "leveldressup")
     fits = theme_fits()
     seen = {}
     for c, cat in enumerate(CATEGORIES):
         for n in range(1, COUNTS[c] + 1):
             it = Item(c, n, fits)
+            # Distinct at a glance: no two items of a category share cut, colourway, base print,
+            # motif treatment and themes.
             key = (cat,) + it.key + (tuple(it.themes),)
             if key in seen:
                 raise SystemExit(f"{cat} {n} looks like {seen[key]}")
             seen[key] = n
             write(os.path.join(art, "items", cat, f"{n}.svg"), item_svg(it))
             write(os.path.join(art, "thumbs", cat, f"{n}.svg"), thumb_svg(it))
+    write(os.path.join(art, "thumbs", "worn.svg"), worn_svg())
     for name, svg in tag_svgs().items():
         write(os.path.join(art, "thumbs", name), svg)
     write(os.path.join(art, "model", "underwear.svg"), figure.underwear_svg())
@@ -395,8 +456,13 @@ def main():
         write(os.path.join(art, "model", f"cap_{i + 1}.svg"), figure.head_svg(i))
     for t in range(10):
         write(os.path.join(art, "themes", f"tema_{t}.svg"), theme_card_svg(t))
-    write(os.path.join(root, "assets", "library", "leveldressup_items.json"),
-          json.dumps(manifest(), indent=1) + "\n")
+    if not CHECK["on"]:
+        write(os.path.join(root, "assets", "library", "leveldressup_items.json"),
+              json.dumps(manifest(), indent=1) + "\n")
+    # (the manifest is left out of --check: manifest_sizes.py adds the pictures' sizes to it)
+    if CHECK["stale"]:
+        raise SystemExit("pictures differ from what the generator draws (run generate.py):\n  "
+                         + "\n  ".join(CHECK["stale"][:10]))
 
 
 if __name__ == "__main__":

@@ -116,7 +116,7 @@ MOTIFS = [
 ]
 
 
-def motif_def(t, gid):
+def motif_def(t, gid, halo=True):
     """Motif t with a white sticker halo so it reads on any fabric; each outline is written once."""
     parts = MOTIFS[t]
     geo = "".join(f'<path id="{gid}{k}" d="{p[1]}"/>' for k, p in enumerate(parts)
@@ -124,20 +124,22 @@ def motif_def(t, gid):
     ref = {}
     for k, p in enumerate(parts):
         ref[k] = ref[k - 1] if k > 0 and p[1] == parts[k - 1][1] else f"{gid}{k}"
-    halo, body = [], []
+    halos, body = [], []
     for k, (kind, d, col, extra) in enumerate(parts):
         h = f'<use xlink:href="#{ref[k]}" '
         if kind == "fill":
             if extra != "none":
-                halo.append(h + 'fill="#FFF" stroke="#FFF" stroke-width="4"/>')
+                halos.append(h + 'fill="#FFF" stroke="#FFF" stroke-width="4"/>')
             stroke = "" if extra == "none" else f' stroke="{extra}" stroke-width="1.3"'
             body.append(h + f'fill="{col}"{stroke}/>')
         else:
             if k == 0 or parts[k - 1][1] != d:
-                halo.append(h + f'fill="none" stroke="#FFF" stroke-width="{f(extra + 3.2)}"/>')
+                halos.append(h + f'fill="none" stroke="#FFF" stroke-width="{f(extra + 3.2)}"/>')
             body.append(h + f'fill="none" stroke="{col}" stroke-width="{f(extra)}"/>')
+    if not halo:
+        halos = []  # printed on the cloth, not stuck on it
     return (geo + f'<g id="{gid}" stroke-linejoin="round" stroke-linecap="round">'
-            + "".join(halo + body) + "</g>")
+            + "".join(halos + body) + "</g>")
 
 
 def use(gid, x, y, size):

@@ -205,7 +205,14 @@ void stationLevel::buildList(int category) {
     };
     for (int i : _arrObtinute) place(i, true);
     for (int i : _arrCumparat) place(i, false);
+    markWorn();
     enablePlay();
+}
+
+void stationLevel::markWorn() {
+    // Only cards whose art has the mark show it; the card's own states stay the list's.
+    for (eng::Clip* bt : _arrButShop)
+        if (auto* worn = bt->childByName("mcWorn")) worn->setVisible(showsItem(_tmpB, bt->currentFrame() - 1));
 }
 
 void stationLevel::markListButton(eng::Clip& bt, bool owned, const ItemEntry& entry) {
@@ -290,6 +297,7 @@ void stationLevel::putOn(int item) {
         clip->setVisible(true);
     }
     applyOutfitRules(_tmpB, item + 1);
+    markWorn();
     if (same) enablePlay();
 }
 

@@ -108,6 +108,8 @@ protected:
     virtual void dissolvedIn() {}
     // Whether the category's clip already shows this item (then it goes on without a sparkle).
     [[nodiscard]] virtual bool showsItem(int category, int item) const;
+    // The list's card of what she wears now carries its mark.
+    void markWorn();
     // How a list button shows whether its item is had and what it costs; by default its price
     // tag `mc` does.
     virtual void markListButton(eng::Clip& button, bool owned, const ItemEntry& entry);
