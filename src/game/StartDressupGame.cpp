@@ -59,12 +59,15 @@ void StartDressupGame::onMoreGames() {
     if (vars_._moreGames.empty() || moreGamesOpen_) return;
     moreGamesOpen_ = true;
     vars_.adsEv->hideBanner();
+    // The consent question is the cover's: it waits under the list and comes back with the cover.
+    vars_.adsEv->withdrawConsent();
     vars_._moreGames.showOn(*this);
     listen("DA", [this](eng::Event&) {
         off("DA", this);
         vars_._moreGames.takeBack();
         moreGamesOpen_ = false;
         vars_.adsEv->showBanner();
+        vars_.adsEv->askConsent();
     }, this);
 }
 

@@ -93,6 +93,9 @@ void introClass::disablePoints() {
 void introClass::pickPoint(int point) {
     if (phase_ != Phase::Map) return;
     disablePoints();
+    // The line that says what to do has done its work at the first tap.
+    if (mcMap_ != nullptr)
+        if (auto* hint = mcMap_->childByName("mcHint")) hint->setVisible(false);
     phase_ = Phase::Zooming;
     const eng::Point target = kZoomTargets.at(static_cast<std::size_t>(point));
     eng::Tween zoom;

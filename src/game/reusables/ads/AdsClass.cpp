@@ -40,11 +40,12 @@ AdsClass::AdsClass(eng::AdService& service, eng::TimeRunner& time, bool& videoBo
     // A click on a video changes nothing for the game, so it is not listened for.
     preloadInterstitial();
     preloadRewardedVideo();
-    ads_.showConsent();
+    askConsent();
 }
 
 void AdsClass::showBanner() { ads_.showBanner(); }
 void AdsClass::hideBanner() { ads_.hideBanner(); }
+void AdsClass::askConsent() { ads_.showConsent(); }
 void AdsClass::withdrawConsent() { ads_.withdrawConsent(); }
 void AdsClass::preloadInterstitial() { ads_.loadInterstitial(); }
 void AdsClass::preloadRewardedVideo() { ads_.loadRewardedVideo(); }

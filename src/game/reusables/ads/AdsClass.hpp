@@ -33,7 +33,8 @@ public:
     AdsClass& operator=(const AdsClass&) = delete;
 
     void showBanner();
-    // The consent question belongs to the cover: it goes unanswered with it.
+    // The consent question belongs to the cover: asked there, it goes unanswered with it.
+    void askConsent();
     void withdrawConsent();
     void hideBanner();
     void preloadInterstitial();
