@@ -381,12 +381,13 @@ def manifest():
             del k["x"]
     S["LdPers"] = {"frames": [{"children": kids}]}
     tag_child = {"name": "mc", "symbol": "LdPriceTag", "x": 65, "y": 112}
-    # The mark of what she wears now: a child of its own, so the card's states stay the level's.
+    # The mark of what she wears now: a child of its own, so the card's states stay the level's;
+    # the price tag stays the first child, where the item pop-ups look for it.
     worn_child = {"name": "mcWorn", "symbol": "LdWornMark", "visible": False, "touch": False}
     S["LdWornMark"] = {"frames": [{"art": "leveldressup/thumbs/worn.svg", "origin": [0, 0]}]}
     for c, cat in enumerate(CATEGORIES):
         S[f"DressThumb_{c}"] = {"frames": [{"art": f"leveldressup/thumbs/{cat}/{n}.svg", "origin": [0, 0],
-                                            "children": [dict(worn_child), dict(tag_child)]}
+                                            "children": [dict(tag_child), dict(worn_child)]}
                                            for n in range(1, COUNTS[c] + 1)]}
     pret = text("txtPret", -18, -12, "", 18, INK, 58, 24)
     watch = text("txtPret", -18, -11, "Watch", 16, "#FFFFFF", 58, 22, bold=True)
