@@ -5,7 +5,16 @@
 
 namespace game {
 
-bool TutorialState::running() const { return rec_ != nullptr && readBool(*rec_, "_firstBol", false); }
+bool TutorialState::running() const {
+    if (rec_ == nullptr || !readBool(*rec_, "_firstBol", false)) return false;
+    // A step the tutorial never had (not a number, or out of its range) is a damaged record:
+    // the player gets the game as it stands rather than a tutorial with no step to show.
+    if (const nlohmann::json* stored = rec_->get("pasTutorial")) {
+        const auto at = asInt(*stored);
+        if (!at || *at < 0 || *at > kLastStep) return false;
+    }
+    return true;
+}
 
 int TutorialState::step() const { return rec_ != nullptr ? readInt(*rec_, "pasTutorial") : 0; }
 

@@ -14,6 +14,9 @@ namespace game {
 
 class TutorialState {
 public:
+    // The step whose task completion ends the tutorial.
+    static constexpr int kLastStep = 4;
+
     // A view of `rec` (none: no record yet, so no tutorial); read afresh on every question.
     explicit TutorialState(eng::Record* rec) : rec_(rec) {}
 
