@@ -83,4 +83,36 @@ struct Pace {
     }
 };
 
+// From Done to the next lobby: waits for the share pop-up, taps its Continue and, on every
+// second customer, closes the interstitial the lobby is paid behind, as a player would.
+inline bool shareAndReturn(GameScreen& s, Pace& p, eng::DisplayObject* root, double shareWaitMs, int& adsClosed,
+                           std::string& why) {
+    if (!p.waitFor([&] { return deep(root, "popUpShare") != nullptr; }, shareWaitMs)) {
+        why = "the share pop-up did not come";
+        return false;
+    }
+    p.run(500);
+    eng::DisplayObject* cont = deep(deep(root, "popUpShare"), "bt_cont");
+    if (cont == nullptr) {
+        why = "the share pop-up has no Continue";
+        return false;
+    }
+    s.tap(*cont);
+    const auto adClose = [&] { return deep(deep(&s.stage(), "interstitial"), "btClose"); };
+    if (!p.waitFor([&] { return adClose() != nullptr || root->childByName("lobbyMc") != nullptr; }, 8000)) {
+        why = "Continue did not build a lobby";
+        return false;
+    }
+    if (adClose() != nullptr) {
+        p.run(1000);
+        s.tap(*adClose());
+        ++adsClosed;
+        if (!p.waitFor([&] { return root->childByName("lobbyMc") != nullptr; }, 8000)) {
+            why = "no lobby after the interstitial";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace bench

@@ -396,33 +396,7 @@ bool finishServe(Level& l, Pace& p, int& adsClosed, std::string& why) {
     }
     s.engine().random().queue({0.8, 0.8, 0.8, 0.8, 0.6});
     s.tap(*done);
-    if (!p.waitFor([&] { return deep(l.root, "popUpShare") != nullptr; }, 16000)) {
-        why = "the share pop-up did not come";
-        return false;
-    }
-    p.run(500);
-    eng::DisplayObject* cont = deep(deep(l.root, "popUpShare"), "bt_cont");
-    if (cont == nullptr) {
-        why = "the share pop-up has no Continue";
-        return false;
-    }
-    s.tap(*cont);
-    // Every second customer is paid behind an interstitial, which the player closes.
-    const auto adClose = [&] { return deep(deep(&s.stage(), "interstitial"), "btClose"); };
-    if (!p.waitFor([&] { return adClose() != nullptr || l.root->childByName("lobbyMc") != nullptr; }, 8000)) {
-        why = "Continue did not build a lobby";
-        return false;
-    }
-    if (adClose() != nullptr) {
-        p.run(1000);
-        s.tap(*adClose());
-        ++adsClosed;
-        if (!p.waitFor([&] { return l.root->childByName("lobbyMc") != nullptr; }, 8000)) {
-            why = "no lobby after the interstitial";
-            return false;
-        }
-    }
-    return true;
+    return shareAndReturn(s, p, l.root, 16000, adsClosed, why);
 }
 
 // Serves in a row (ten, or one to compare with); the resident memory, the display elements on

@@ -421,32 +421,7 @@ bool finishServe(Level& l, Pace& p, int& adsClosed, std::string& why) {
     }
     s.engine().random().queue({0.6, 0.95});  // Shoes: note 1's r and no bonus; the others: no bonus
     s.tap(*done);
-    if (!p.waitFor([&] { return deep(l.root, "popUpShare") != nullptr; }, 16000)) {
-        why = "the share pop-up did not come";
-        return false;
-    }
-    p.run(500);
-    eng::DisplayObject* cont = deep(deep(l.root, "popUpShare"), "bt_cont");
-    if (cont == nullptr) {
-        why = "the share pop-up has no Continue";
-        return false;
-    }
-    s.tap(*cont);
-    const auto adClose = [&] { return deep(deep(&s.stage(), "interstitial"), "btClose"); };
-    if (!p.waitFor([&] { return adClose() != nullptr || l.root->childByName("lobbyMc") != nullptr; }, 8000)) {
-        why = "Continue did not build a lobby";
-        return false;
-    }
-    if (adClose() != nullptr) {
-        p.run(1000);
-        s.tap(*adClose());
-        ++adsClosed;
-        if (!p.waitFor([&] { return l.root->childByName("lobbyMc") != nullptr; }, 8000)) {
-            why = "no lobby after the interstitial";
-            return false;
-        }
-    }
-    return true;
+    return shareAndReturn(s, p, l.root, 16000, adsClosed, why);
 }
 
 // Ten serves in a row at the station; the resident memory, the elements on the stage and the

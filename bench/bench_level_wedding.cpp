@@ -377,22 +377,7 @@ bool finishServe(Level& l, Pace& p, int& adsClosed, std::string& why) {
     GameScreen& s = *l.screen;
     s.engine().random().queue({0.95});  // no bonus
     s.tap(*s.find({"game", "btDone"}));
-    if (!p.waitFor([&] { return deep(l.root, "popUpShare") != nullptr; }, 8000)) return why = "no share pop-up", false;
-    p.run(500);
-    eng::DisplayObject* cont = deep(deep(l.root, "popUpShare"), "bt_cont");
-    if (cont == nullptr) return why = "the share pop-up has no Continue", false;
-    s.tap(*cont);
-    const auto adClose = [&] { return deep(deep(&s.stage(), "interstitial"), "btClose"); };
-    if (!p.waitFor([&] { return adClose() != nullptr || l.root->childByName("lobbyMc") != nullptr; }, 8000))
-        return why = "Continue did not build a lobby", false;
-    if (adClose() != nullptr) {
-        p.run(1000);
-        s.tap(*adClose());
-        ++adsClosed;
-        if (!p.waitFor([&] { return l.root->childByName("lobbyMc") != nullptr; }, 8000))
-            return why = "no lobby after the interstitial", false;
-    }
-    return true;
+    return shareAndReturn(s, p, l.root, 8000, adsClosed, why);
 }
 
 // Five whole serves in a row: resident memory, elements on the stage and cached pictures
