@@ -191,8 +191,8 @@ def shoes_art():
                 parts += bb
                 pdefs += dd
             pic = place(parts, S.bbox(t), 84)
-            art(f"shoes/ui/part_{t}_{p}.svg", ui.round_button(pic, pdefs))
-            frames.append(frame(f"{ART}/shoes/ui/part_{t}_{p}.svg", [-47, -47], children=[
+            art(f"shoes/ui/piecebtn_{t}_{p}.svg", ui.round_button(pic, pdefs))
+            frames.append(frame(f"{ART}/shoes/ui/piecebtn_{t}_{p}.svg", [-47, -47], children=[
                 child("mcV", "StCheck", 32, -32, visible=False, touch=False)]))
         SYM[f"LsPartBtn_{p}"] = {"frames": frames}
 
@@ -269,9 +269,9 @@ def watches_art():
         frames = []
         for s in (1, 2):
             mark = "" if s == 1 else ""
-            art(f"watches/ui/part_{p}_{s}.svg", ui.round_button(pic + mark, d, chosen=s == 2))
+            art(f"watches/ui/piecebtn_{p}_{s}.svg", ui.round_button(pic + mark, d, chosen=s == 2))
             kids = [child("mcV", "StCheck", 32, -32, touch=False)] if s == 2 else []
-            frames.append(frame(f"{ART}/watches/ui/part_{p}_{s}.svg", [-47, -47], children=kids))
+            frames.append(frame(f"{ART}/watches/ui/piecebtn_{p}_{s}.svg", [-47, -47], children=kids))
         SYM[f"LwPartBtn_{p}"] = {"frames": frames}
     SYM["StBuyWatches"] = {"frames": [frame(children=[child("mcItem", f"LwThumb_{p}", -84, -84, scale=1.3)])
                                       for p in range(4)]}
@@ -369,8 +369,8 @@ def jewelry_art():
                 gd, gb = J.model(t, 0 if t == 0 else 1, "g")
                 b, d = f'<g opacity="0.3">{gb}</g>{b}', gd + d
             pic = place(b, _jewel_box(t, p, s), 62)
-            art(f"jewelry/ui/part_{t}_{p}.svg", ui.round_button(pic, d))
-            frames.append(frame(f"{ART}/jewelry/ui/part_{t}_{p}.svg", [-47, -47], children=[
+            art(f"jewelry/ui/piecebtn_{t}_{p}.svg", ui.round_button(pic, d))
+            frames.append(frame(f"{ART}/jewelry/ui/piecebtn_{t}_{p}.svg", [-47, -47], children=[
                 child("mcV", "StSetMark", 32, -32, touch=False)]))
         SYM[f"LjPartBtn_{p}"] = {"frames": frames}
 
