@@ -98,7 +98,8 @@ private:
     void cumparaStatie(int station) { addOns_.take(LobbyStep::CumparaStatie, station); }
     void closeShop() { addOns_.take(LobbyStep::CloseShop); }
     void loadTutorial() { addOns_.take(LobbyStep::LoadTutorial); }
-    void loadTaskBar() { addOns_.take(LobbyStep::LoadTaskBar); }
+    // True when the task list opened.
+    bool loadTaskBar() { return addOns_.take(LobbyStep::LoadTaskBar); }
     void adaugaTaskuri() { addOns_.take(LobbyStep::AdaugaTaskuri); }
     void openGames() { addOns_.take(LobbyStep::OpenGames); }
     // After a minigame paid out (DressupGameMinigames.cpp).
@@ -124,6 +125,8 @@ private:
     void takeSeat(int seat);
     void restoreSeats();
     [[nodiscard]] int drawWish(bool arriving);
+    // Station numbers (from 1) whose hall picture shows them open.
+    [[nodiscard]] std::vector<int> openStations() const;
     [[nodiscard]] std::vector<int> shownLooks() const;
     void face(bool right);
     void walkAnimation(bool play);

@@ -28,7 +28,17 @@ void DressupGame::goClient() {
 
 int DressupGame::drawWish(bool arriving) {
     const std::optional<int> forced = arriving ? tutorial().forcedWish() : std::nullopt;
-    return lobby::drawWish(unlocked_, engine_.random(), forced);
+    // The open stations as the hall shows them now: a station opened since this lobby was built
+    // (the tutorial's Shoes station, bought in the same lobby) is wished for at once.
+    return lobby::drawWish(openStations(), engine_.random(), forced);
+}
+
+std::vector<int> DressupGame::openStations() const {
+    std::vector<int> open;
+    for (std::size_t i = 0; i < vars_._arrStatiiLobby.size() && i < kStations; ++i)
+        if (const eng::Clip* st = vars_._arrStatiiLobby[i].get(); st != nullptr && st->currentFrame() > 1)
+            open.push_back(static_cast<int>(i) + 1);
+    return open;
 }
 
 std::vector<int> DressupGame::shownLooks() const {

@@ -1,5 +1,6 @@
 #include "game/specialized/DressupGameTasks.hpp"
 
+#include <array>
 #include <string>
 
 #include "engine/app/Engine.hpp"
@@ -8,6 +9,7 @@
 #include "game/reusables/DisplayHelpers.hpp"
 #include "game/reusables/SaveRead.hpp"
 #include "game/reusables/VarClass.hpp"
+#include "game/reusables/taskBarClass.hpp"
 #include "game/specialized/DressupGame.hpp"
 #include "game/specialized/taskRules.hpp"
 
@@ -22,16 +24,26 @@ void passTouches(eng::DisplayObject* e) {
     e->setChildrenTouchEnabled(false);
 }
 
+// The pop-ups the list never opens over (the shop is its controller on the root).
+constexpr std::array<const char*, 7> kPopUps{"shopClass", "popSpeed", "popVideo", "popGames",
+                                             "popCostGames", "popVieti", "popUpChoose"};
+
 }  // namespace
 
 TaskHall::TaskHall(const LobbyContext& context, DressupGame& lobby)
     : engine_(context.engine), vars_(context.vars), root_(context.root), lobby_(lobby) {}
+
+TaskHall::~TaskHall() {
+    // An open list goes with the lobby; nothing of it runs now (a lobby is freed after a frame).
+    if (list_ != nullptr) (void)list_->removeFromParent();
+}
 
 bool TaskHall::take(LobbyStep step, int station) {
     switch (step) {
         case LobbyStep::SetTask: setTask(); return true;
         case LobbyStep::VerifyCompletTask: verifyCompletTask(station == kAfterDecoration); return true;
         case LobbyStep::AdaugaTaskuri: adaugaTaskuri(); return true;
+        case LobbyStep::LoadTaskBar: return loadTaskBar();
         default: return false;
     }
 }
@@ -161,6 +173,44 @@ void TaskHall::adaugaTaskuri() {
     const int level = readInt(*rec, "level");
     if (level < tasks::kGeneratedFromLevel) return;
     tasks::appendTasks(*rec, tasks::generatedTasks(level, engine_.random()));
+}
+
+}  // namespace game
+
+namespace game {
+
+bool TaskHall::popUpOver() const {
+    for (const char* name : kPopUps)
+        if (root_.childByName(name) != nullptr) return true;
+    for (const char* name : {"mcPlaca", "popDelete"})
+        if (const auto* e = root_.childByName(name); e != nullptr && e->visible()) return true;
+    return lobby_._bolPopChoose || lobby_.popLifeOpen() || lobby_.moreOpen_;
+}
+
+bool TaskHall::loadTaskBar() {
+    eng::Record* rec = record();
+    if (rec == nullptr || list_ != nullptr || popUpOver()) return false;
+    if (eng::Clip* bt = rootClip("btTask")) bt->buttonMode = false;
+    rec->set("taskBol", true);
+    if (eng::Clip* arrow = lobby_.hallClip("mcSageata")) {
+        arrow->setVisible(false);
+        arrow->gotoAndStop(1);
+    }
+    auto made = std::make_unique<taskBarClass>(engine_, vars_, lobby_.tutorial().running());
+    list_ = made.get();
+    root_.addChild(std::move(made));
+    listClosed_ = root_.on(taskBarClass::CloseTask, [this](eng::Event&) { closeTask(); });
+    return true;
+}
+
+void TaskHall::closeTask() {
+    listClosed_.reset();
+    // Said from the list's own slide: it is freed after the frame, not under its own call.
+    if (list_ != nullptr) engine_.stage().removeAndDispose(*list_);
+    list_ = nullptr;
+    if (lobby_.tutorial().running()) return;
+    if (eng::Clip* bt = rootClip("btTask"); bt != nullptr && lobby_.enabled() && lobby_.nrTask() > 0)
+        bt->buttonMode = true;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // Everything it waits on is a token member, so it goes with the lobby.
 #include <string_view>
 
+#include "engine/display/WeakRef.hpp"
 #include "engine/event/EventDispatcher.hpp"
 #include "engine/time/TimeRunner.hpp"
 #include "game/specialized/LobbyAddOn.hpp"
@@ -19,6 +20,7 @@ namespace game {
 
 class DressupGame;
 class VarClass;
+class taskBarClass;
 
 class TaskHall : public LobbyAddOn {
 public:
@@ -30,11 +32,13 @@ public:
     static constexpr int kDecorationXp = 5;
 
     TaskHall(const LobbyContext& context, DressupGame& lobby);
+    ~TaskHall() override;
 
     bool take(LobbyStep step, int station) override;
 
     // What tests and the driver may look at.
     [[nodiscard]] bool completing() const { return completing_; }
+    [[nodiscard]] bool listOpen() const { return list_ != nullptr; }
 
 private:
     void setTask();
@@ -43,6 +47,11 @@ private:
     void finalTween();
     void htTask();
     void adaugaTaskuri();
+    // The list pop-up: true when it opened.
+    bool loadTaskBar();
+    void closeTask();
+    // Another pop-up or the shop is up: the list never opens over one.
+    [[nodiscard]] bool popUpOver() const;
     // The panel shows the current task unless the banner or a level-up has the place.
     void showPanel();
     [[nodiscard]] eng::Record* record() const;
@@ -57,6 +66,8 @@ private:
     eng::TaskToken bannerIn_;
     eng::TaskToken bannerHold_;
     eng::TaskToken bannerOut_;
+    eng::WeakRef<taskBarClass> list_;
+    eng::ListenerToken listClosed_;
 };
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #include "game/specialized/DressupGameTutorial.hpp"
 
+#include <algorithm>
+
 #include "engine/app/Engine.hpp"
 #include "engine/library/Clip.hpp"
 #include "engine/store/Record.hpp"
 #include "game/reusables/DisplayHelpers.hpp"
 #include "game/reusables/SaveRead.hpp"
 #include "game/reusables/VarClass.hpp"
+#include "game/reusables/taskBarClass.hpp"
 #include "game/specialized/DressupGame.hpp"
 #include "game/specialized/taskRules.hpp"
 
@@ -19,11 +22,56 @@ constexpr eng::Point kTaskView{1050, 550};
 constexpr double kTaskArrowY = 260;
 constexpr eng::Point kShopArrow{965, 440};
 constexpr int kShoes = 1;
+// The hint's line stands at the top, under the coins and the XP bar and left of the task panel.
+constexpr eng::Point kHintAt{470, 104};
+constexpr double kHintGap = 12;
+
+constexpr const char* kSayCustomer = "Tap your first customer when she sits";
+constexpr const char* kSayStation = "Open the Shoes station: tap its place";
+constexpr const char* kSayShoes = "Now serve your Shoes customer";
+constexpr const char* kSayTasks = "Tap the Tasks button to see your tasks";
+constexpr const char* kSayFlower = "Buy a flower in the shop and place it";
 
 }  // namespace
 
 TutorialHall::TutorialHall(const LobbyContext& context, DressupGame& lobby)
     : engine_(context.engine), vars_(context.vars), root_(context.root), lobby_(lobby) {}
+
+TutorialHall::~TutorialHall() {
+    // The hint belongs to this lobby's step: the next screen never shows it.
+    if (hint_ != nullptr) (void)hint_->removeFromParent();
+}
+
+void TutorialHall::say(const std::string& text) {
+    if (text.empty()) {
+        if (hint_ != nullptr) (void)hint_->removeFromParent();
+        hint_ = nullptr;
+        return;
+    }
+    if (hint_ == nullptr) {
+        (void)engine_.library().loadLater(taskBarClass::kArt);
+        auto made = engine_.library().create("TutText", "mcTextTut");
+        made->setTouchEnabled(false);
+        made->setChildrenTouchEnabled(false);
+        hint_ = made.get();
+        root_.addChild(std::move(made));
+    }
+    hint_->setPosition(kHintAt.x, kHintAt.y);
+    setText(hint_.get(), "txtTut", text);
+    // Wherever the HUD puts the task button, the line stays clear of it: beside it, on the
+    // side with room.
+    const eng::Clip* task = rootClip("btTask");
+    if (task == nullptr || !task->visible()) return;
+    const eng::Rect box = hint_->bounds(&root_);
+    const eng::Rect bt = task->bounds(&root_);
+    const bool overlaps = box.x < bt.x + bt.w + kHintGap && bt.x < box.x + box.w + kHintGap &&
+                          box.y < bt.y + bt.h && bt.y < box.y + box.h;
+    if (!overlaps) return;
+    const double half = box.w / 2;
+    const double left = bt.x - kHintGap - half;
+    const double right = bt.x + bt.w + kHintGap + half;
+    hint_->setX(left - half >= 0 ? left : std::min(right, 1024.0 - half));
+}
 
 bool TutorialHall::take(LobbyStep step, int /*station*/) {
     if (step != LobbyStep::LoadTutorial) return false;
@@ -45,12 +93,16 @@ void TutorialHall::loadTutorial() {
     if (!tut.running()) return;
     switch (tut.step()) {
         case 0:
-        case 2: lobby_.goClient(); break;
+        case 2:
+            say(tut.step() == 0 ? kSayCustomer : kSayShoes);
+            lobby_.goClient();
+            break;
         case 1: stepStation(); break;
         case 3: stepTask(); break;
         case 4: stepEnd(); break;
         default:
             // A step the tutorial never had: the player is let into the game as it is.
+            say("");
             lobby_.tutorial().abandon();
             lobby_.disableLobby();
             lobby_.enableLobby();
@@ -61,6 +113,7 @@ void TutorialHall::loadTutorial() {
 
 void TutorialHall::stepStation() {
     view(kStationView.x, kStationView.y);
+    say(kSayStation);
     if (eng::Clip* arrow = lobby_.hallClip("mcSageata")) {
         arrow->setPosition(kStationArrow.x, kStationArrow.y);
         arrow->setVisible(true);
@@ -87,6 +140,7 @@ void TutorialHall::stepTask() {
     view(kTaskView.x, kTaskView.y);
     lobby_.soundActiune("click_task");
     lobby_.setTask();
+    say(kSayTasks);
     eng::Clip* task = rootClip("btTask");
     if (eng::Clip* arrow = rootClip("mcSag"); arrow != nullptr && task != nullptr) {
         arrow->setPosition(task->x(), kTaskArrowY);
@@ -107,20 +161,40 @@ void TutorialHall::onTaskButton() {
     tokens_.clear();
     lobby_.soundButton();
     if (eng::Clip* task = rootClip("btTask")) task->buttonMode = false;
-    // From the task to the shop, where the task's flower is bought.
+    if (eng::Clip* arrow = rootClip("mcSag")) {
+        arrow->setVisible(false);
+        arrow->gotoAndStop(1);
+    }
+    // The shop answers from now on; the list over it keeps it out of reach until it closes.
+    if (eng::Clip* shop = rootClip("btShop")) {
+        shop->buttonMode = true;
+        tokens_.push_back(shop->on(eng::events::MouseUp, [this](eng::Event&) { onShopButton(); }));
+    }
+    if (!lobby_.loadTaskBar()) {
+        // No list to show (its art is missing): straight on to the shop.
+        showShopArrow();
+        return;
+    }
+    // The list says it all and nothing stands over it.
+    say("");
+    tokens_.push_back(root_.on(taskBarClass::CloseTask, [this](eng::Event&) { onListClosed(); }));
+}
+
+void TutorialHall::onListClosed() {
+    if (!_firstBolTask) return;
+    _firstBolTask = false;
+    showShopArrow();
+}
+
+void TutorialHall::showShopArrow() {
+    say(kSayFlower);
     if (eng::Clip* arrow = rootClip("mcSag")) {
         arrow->setScale(1);
         arrow->setPosition(kShopArrow.x, kShopArrow.y);
         arrow->setVisible(true);
         arrow->gotoAndPlay(1);
     }
-    eng::Clip* shop = rootClip("btShop");
-    if (shop == nullptr) {
-        onShopButton();
-        return;
-    }
-    shop->buttonMode = true;
-    tokens_.push_back(shop->on(eng::events::MouseUp, [this](eng::Event&) { onShopButton(); }));
+    if (rootClip("btShop") == nullptr) onShopButton();
 }
 
 void TutorialHall::onShopButton() {
@@ -131,6 +205,7 @@ void TutorialHall::onShopButton() {
 }
 
 void TutorialHall::stepEnd() {
+    say("");
     if (eng::Clip* shop = rootClip("btShop")) shop->buttonMode = false;
     hide(rootClip("mcSag"));
     eng::Record* rec = vars_.saveDataObject;

@@ -3,8 +3,10 @@
 // it and lets only that control answer, until the first task's completion ends the tutorial.
 // The steps' own rules (who arrives, what is paid, what the shop offers) are TutorialState's;
 // this add-on only acts on the step it is handed.
+#include <string>
 #include <vector>
 
+#include "engine/display/WeakRef.hpp"
 #include "engine/event/EventDispatcher.hpp"
 #include "game/specialized/LobbyAddOn.hpp"
 
@@ -21,6 +23,7 @@ class VarClass;
 class TutorialHall : public LobbyAddOn {
 public:
     TutorialHall(const LobbyContext& context, DressupGame& lobby);
+    ~TutorialHall() override;
 
     bool take(LobbyStep step, int station) override;
 
@@ -29,9 +32,13 @@ private:
     void stepStation();
     void stepTask();
     void onTaskButton();
+    void onListClosed();
+    void showShopArrow();
     void onShopButton();
     void stepEnd();
     void view(double x, double y);
+    // The step's one line of guidance on the root; an empty text takes it away.
+    void say(const std::string& text);
     [[nodiscard]] eng::Clip* rootClip(const char* name) const;
 
     eng::Engine& engine_;
@@ -40,6 +47,9 @@ private:
     DressupGame& lobby_;
     // The one control each step adds to the drag.
     std::vector<eng::ListenerToken> tokens_;
+    // True until the task list has been closed once in this lobby.
+    bool _firstBolTask = true;
+    eng::WeakRef<eng::Clip> hint_;
 };
 
 }  // namespace game

@@ -53,6 +53,36 @@ TEST(LobbyBuild, FreshRecordShowsDefaultsAndTheTutorialsFirstCustomer) {
     EXPECT_FALSE(lobby.arrivalPending());
 }
 
+// A station opened in the lobby on screen (the tutorial's Shoes station is bought in the lobby
+// its customer then comes to) is wished for at once: each wish reads the hall as it shows now.
+TEST(LobbyArrivals, AStationOpenedInThisLobbyIsWishedFor) {
+    struct Case {
+        const char* what;
+        int step;      // the tutorial's step when she arrives; -1: no tutorial
+        double u;      // the wish draw
+        int wish;
+    };
+    const Case cases[] = {
+        {"the tutorial's Shoes customer", 2, 0.1, 2},
+        {"a free wish, second of two", -1, 0.99, 2},
+        {"a free wish, first of two", -1, 0.1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LobbyHarness h(c.step < 0 ? testing::playedRecord() : nlohmann::json::object());
+        if (c.step < 0) h.rec->set("levelStation", nlohmann::json::array({1, 0, 0, 0, 0}));
+        h.draws(shuffleThen({}));
+        h.build();
+        // Opened as the shop's opening does it: the hall's picture of the station.
+        h.hall("statie_make")->gotoAndStop(2);
+        if (c.step >= 0) h.rec->set("pasTutorial", c.step);
+        h.draws({c.u, 0.5, 0.5, 0.5, 0.5});
+        h.run(6000);
+        ASSERT_TRUE(h.seat(0)->visible());
+        EXPECT_EQ(h.seat(0)->child<eng::Clip>("bula")->currentFrame(), c.wish);
+    }
+}
+
 TEST(LobbyBuild, TheTutorialsPopUpOffersOnlyDressupAndNoClose) {
     LobbyHarness h;
     h.draws(shuffleThen({0.9}));

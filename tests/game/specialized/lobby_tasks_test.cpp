@@ -4,6 +4,7 @@
 
 #include "LobbyHarness.hpp"
 #include "game/reusables/SaveDefaults.hpp"
+#include "game/reusables/taskBarClass.hpp"
 
 namespace game {
 namespace {
@@ -158,6 +159,118 @@ TEST(LobbyTasks, DamagedListsOpenAWorkingLobbyAndKeepTheirValues) {
                 EXPECT_EQ(*h.rec->get(k), v) << k;
             }
     }
+}
+
+taskBarClass* list(const LobbyHarness& h) { return h.root->child<taskBarClass>("taskMc"); }
+
+void releaseTask(LobbyHarness& h) { LobbyHarness::send(h.hud("btTask"), eng::events::MouseUp); }
+
+TEST(LobbyTaskList, RowsShowTheReleasedTasksOnly) {
+    struct Case {
+        int nrTask;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {1, {"Place 0/1 Flower"}},
+        {2, {"Place 0/1 Flower", "Place 0/1 Painting"}},
+        {3, {"Place 0/1 Flower", "Place 0/1 Painting", "Place 0/1 Statue"}},
+        {7, {"Place 0/1 Flower", "Place 0/1 Painting", "Place 0/1 Statue"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nrTask);
+        LobbyHarness h(played({{"nrTask", c.nrTask}, {"taskBol", true}, {"nrTaskComplete", 0}}));
+        h.build();
+        releaseTask(h);
+        taskBarClass* pop = list(h);
+        ASSERT_NE(pop, nullptr);
+        for (int i = 0; i < taskBarClass::kRows; ++i) {
+            auto* row = pop->child<eng::Clip>("task_" + std::to_string(i));
+            ASSERT_NE(row, nullptr);
+            const bool shown = static_cast<std::size_t>(i) < c.shown.size();
+            EXPECT_EQ(row->visible(), shown) << i;
+            if (!shown) continue;
+            EXPECT_EQ(h.textOf(row, "txtTask"), c.shown[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(h.textOf(row, "txtPct"), "25");
+            EXPECT_EQ(row->currentFrame(), i == 0 ? 2 : 1);
+            // Rows only show: neither they nor anything in them takes a touch.
+            EXPECT_FALSE(row->touchEnabled());
+            EXPECT_FALSE(row->childrenTouchEnabled());
+        }
+    }
+}
+
+TEST(LobbyTaskList, TheCurrentRowCountsTheNextOnesStartAtNothing) {
+    const json list3 = rows({{"Dressup ", " Customers", 3, "Dressup Customers"},
+                             {"Earn ", "", 300, "Earn"},
+                             {"Unlock Shoes Station", "", 0, "Shoes Station"}});
+    LobbyHarness h(merged(played({{"nrTask", 3}, {"taskBol", true}, {"nrTaskComplete", 2}}), list3));
+    h.build();
+    releaseTask(h);
+    ASSERT_NE(list(h), nullptr);
+    EXPECT_EQ(h.textOf(list(h)->childByName("task_0"), "txtTask"), "Dressup 2/3 Customers");
+    EXPECT_EQ(h.textOf(list(h)->childByName("task_1"), "txtTask"), "Earn 0/300");
+    EXPECT_EQ(h.textOf(list(h)->childByName("task_2"), "txtTask"), "Unlock Shoes Station");
+}
+
+TEST(LobbyTaskList, DropsInClosesOnItsButtonAndGivesTheTaskButtonBack) {
+    LobbyHarness h(played({{"nrTask", 3}, {"taskBol", false}, {"nrTaskComplete", 0}}));
+    h.build();
+    EXPECT_TRUE(h.hud("btTask")->buttonMode);
+    releaseTask(h);
+    taskBarClass* pop = list(h);
+    ASSERT_NE(pop, nullptr);
+    EXPECT_TRUE(h.rec->get("taskBol")->get<bool>());
+    EXPECT_FALSE(h.hud("btTask")->buttonMode);
+    EXPECT_FALSE(h.hall("mcSageata")->visible());
+    EXPECT_DOUBLE_EQ(pop->y(), taskBarClass::kHiddenY);
+    // The task button is out of play while the list is up: a second release opens no second.
+    releaseTask(h);
+    int lists = 0;
+    for (std::size_t i = 0; i < h.root->numChildren(); ++i) lists += h.root->childAt(i)->name() == "taskMc" ? 1 : 0;
+    EXPECT_EQ(lists, 1);
+    // The close button waits for the drop.
+    LobbyHarness::send(pop->childByName("btX"), eng::events::MouseUp);
+    h.run(900);
+    EXPECT_FALSE(pop->closeLive());
+    EXPECT_FALSE(pop->closing());
+    h.run(200);
+    EXPECT_DOUBLE_EQ(pop->y(), 0);
+    EXPECT_TRUE(pop->closeLive());
+    // Outside the tutorial the list's own arrow stays away.
+    EXPECT_FALSE(pop->childByName("mcSag")->visible());
+    LobbyHarness::send(pop->childByName("btX"), eng::events::MouseUp);
+    EXPECT_FALSE(pop->closeLive());
+    h.run(300);
+    EXPECT_NE(list(h), nullptr);
+    EXPECT_FALSE(h.hud("btTask")->buttonMode);
+    h.run(300);
+    EXPECT_EQ(list(h), nullptr);
+    EXPECT_TRUE(h.hud("btTask")->buttonMode);
+    // And it opens again.
+    releaseTask(h);
+    EXPECT_NE(list(h), nullptr);
+}
+
+TEST(LobbyTaskList, NeverOpensOverAnotherPopUp) {
+    for (const char* other : {"shopClass", "popGames", "popSpeed"}) {
+        SCOPED_TRACE(other);
+        LobbyHarness h(played({{"nrTask", 3}, {"taskBol", true}, {"nrTaskComplete", 0}}));
+        h.build();
+        h.root->addChild(std::make_unique<eng::DisplayObject>(other));
+        releaseTask(h);
+        EXPECT_EQ(list(h), nullptr);
+        EXPECT_TRUE(h.hud("btTask")->buttonMode);
+    }
+}
+
+TEST(LobbyTaskList, GoesWithTheLobby) {
+    LobbyHarness h(played({{"nrTask", 3}, {"taskBol", true}, {"nrTaskComplete", 0}}));
+    h.build();
+    releaseTask(h);
+    ASSERT_NE(list(h), nullptr);
+    h.engine->stage().removeAndDispose(*h.lobby);
+    h.run(1200);
+    EXPECT_EQ(list(h), nullptr);
 }
 
 }  // namespace
