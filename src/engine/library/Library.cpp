@@ -48,6 +48,7 @@ TextDef parseText(const json& j) {
                     : align == "right" ? TextAlign::Right
                                        : TextAlign::Left;
     t.style.bold = j.value("bold", true);
+    t.style.fitMin = j.value("fitMin", 0.0);
     t.width = j.value("width", 100.0);
     t.height = j.value("height", 30.0);
     t.multiline = j.value("multiline", false);

@@ -99,6 +99,7 @@ const RasterCache::Entry* RasterCache::text(const TextStyle& style, const std::s
                               (std::uint32_t(style.colour.b) << 8) | style.colour.a,
                           static_cast<int>(style.align),
                           style.bold,
+                          style.fitMin,
                           s,
                           boxWidth,
                           multiline,
@@ -111,7 +112,7 @@ const RasterCache::Entry* RasterCache::text(const TextStyle& style, const std::s
     }
     ++stats_.textRasterised;
     TextKey key{std::string(probe.font), probe.size, probe.colour, probe.align, probe.bold,
-                std::string(probe.text), probe.box, probe.multiline, probe.bucket};
+                probe.fitMin, std::string(probe.text), probe.box, probe.multiline, probe.bucket};
     Entry e;
     e.lastFrame = frame_;
     if (auto ti = textRasterizer_.render(style, s, boxWidth, multiline, std::exp2(bucket / 4.0))) {

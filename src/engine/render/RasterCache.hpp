@@ -123,6 +123,7 @@ private:
         std::uint32_t colour;
         int align;
         bool bold;
+        double fitMin;
         std::string text;
         double box;
         bool multiline;
@@ -135,6 +136,7 @@ private:
         std::uint32_t colour;
         int align;
         bool bold;
+        double fitMin;
         std::string_view text;
         double box;
         bool multiline;
@@ -144,10 +146,10 @@ private:
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return std::tie(a.size, a.colour, a.align, a.bold, a.box, a.multiline, a.bucket) <
-                       std::tie(b.size, b.colour, b.align, b.bold, b.box, b.multiline, b.bucket) ||
-                   (std::tie(a.size, a.colour, a.align, a.bold, a.box, a.multiline, a.bucket) ==
-                        std::tie(b.size, b.colour, b.align, b.bold, b.box, b.multiline, b.bucket) &&
+            return std::tie(a.size, a.colour, a.align, a.bold, a.fitMin, a.box, a.multiline, a.bucket) <
+                       std::tie(b.size, b.colour, b.align, b.bold, b.fitMin, b.box, b.multiline, b.bucket) ||
+                   (std::tie(a.size, a.colour, a.align, a.bold, a.fitMin, a.box, a.multiline, a.bucket) ==
+                        std::tie(b.size, b.colour, b.align, b.bold, b.fitMin, b.box, b.multiline, b.bucket) &&
                     std::pair<std::string_view, std::string_view>(a.font, a.text) <
                         std::pair<std::string_view, std::string_view>(b.font, b.text));
         }

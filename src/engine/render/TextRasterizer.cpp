@@ -118,6 +118,22 @@ std::vector<std::string> breakLines(TTF_Font* font, std::string_view text, doubl
     return lines;
 }
 
+// The longest start of `line` that fits with an ellipsis after it (just the ellipsis when no
+// character does); a cut never splits a character.
+std::string ellipsized(TTF_Font* font, const std::string& line, double box) {
+    static constexpr std::string_view kEllipsis = "\u2026";
+    std::string best(kEllipsis);
+    for (std::size_t c = 0; c < line.size();) {
+        c = std::min(c + utf8Length(static_cast<unsigned char>(line[c])), line.size());
+        std::string head = line.substr(0, c);
+        while (!head.empty() && head.back() == ' ') head.pop_back();
+        std::string candidate = head + std::string(kEllipsis);
+        if (textWidth(font, candidate) > box) break;
+        best = std::move(candidate);
+    }
+    return best;
+}
+
 // The layout width in pixels at the font's own scale.
 int layoutWidthPx(int widest, double box, double scale, bool emptyText) {
     if (emptyText) return 0;
@@ -150,12 +166,40 @@ struct TextRasterizer::Impl {
         return fonts.emplace(std::move(key), std::move(f)).first->second.get();
     }
 
-    // Lines are broken with the one-pixel-per-point font so that every scale agrees on them.
-    std::optional<std::vector<std::string>> lines(const TextStyle& style, std::string_view text,
-                                                  double box, bool multiline) {
+    // What is drawn: the lines and the size they are drawn at.
+    struct Layout {
+        std::vector<std::string> lines;
+        double size = 0;
+    };
+
+    // Lines are broken, and shrunk to fit, with the one-pixel-per-point font so that every
+    // scale agrees on them.
+    std::optional<Layout> layout(const TextStyle& style, std::string_view text, double box,
+                                 bool multiline) {
         TTF_Font* f = pointFont(style);
         if (!f) return std::nullopt;
-        return breakLines(f, text, box, multiline && box > 0);
+        Layout out{breakLines(f, text, box, multiline && box > 0), style.size};
+        if (!(style.fitMin > 0) || box <= 0 || multiline) return out;
+        const auto widest = [&](TTF_Font* font) {
+            int w = 0;
+            for (const auto& line : out.lines) w = std::max(w, textWidth(font, line));
+            return w;
+        };
+        TextStyle smaller = style;
+        for (double size = std::floor(style.size); widest(f) > box;) {
+            size -= 1;
+            if (size < style.fitMin) {
+                for (auto& line : out.lines)
+                    if (textWidth(f, line) > box) line = ellipsized(f, line, box);
+                break;
+            }
+            smaller.size = size;
+            TTF_Font* next = pointFont(smaller);
+            if (!next) break;
+            f = next;
+            out.size = size;
+        }
+        return out;
     }
 
     TTF_Font* pointFont(const TextStyle& style) { return font(style, pixelSize(style.size, 1)); }
@@ -173,24 +217,31 @@ TextRasterizer& TextRasterizer::operator=(TextRasterizer&&) noexcept = default;
 std::pair<double, double> TextRasterizer::measure(const TextStyle& style, std::string_view utf8,
                                                   double boxWidth, bool multiline) {
     if (!impl_ || !(style.size > 0)) return {0, 0};
-    const auto lines = impl_->lines(style, utf8, boxWidth, multiline);
-    if (!lines) return {0, 0};
-    TTF_Font* f = impl_->pointFont(style);
+    const auto laid = impl_->layout(style, utf8, boxWidth, multiline);
+    if (!laid) return {0, 0};
+    TextStyle drawn = style;
+    drawn.size = laid->size;
+    TTF_Font* f = impl_->pointFont(drawn);
+    if (!f) return {0, 0};
     int widest = 0;
-    for (const auto& line : *lines) widest = std::max(widest, textWidth(f, line));
+    for (const auto& line : laid->lines) widest = std::max(widest, textWidth(f, line));
     return {layoutWidth(widest, boxWidth, 1, utf8.empty()),
-            static_cast<double>(lines->size()) * TTF_FontLineSkip(f)};
+            static_cast<double>(laid->lines.size()) * TTF_FontLineSkip(impl_->pointFont(style))};
 }
 
 std::optional<TextImage> TextRasterizer::render(const TextStyle& style, std::string_view utf8,
                                                 double boxWidth, bool multiline, double scale) {
     if (!impl_ || !(style.size > 0) || !std::isfinite(scale) || scale <= 0) return std::nullopt;
-    const auto lines = impl_->lines(style, utf8, boxWidth, multiline);
-    if (!lines) return std::nullopt;
-    TTF_Font* f = impl_->font(style, Impl::pixelSize(style.size, scale));
-    if (!f) return std::nullopt;
+    const auto laid = impl_->layout(style, utf8, boxWidth, multiline);
+    if (!laid) return std::nullopt;
+    const std::vector<std::string>* lines = &laid->lines;
+    TTF_Font* f = impl_->font(style, Impl::pixelSize(laid->size, scale));
+    TTF_Font* full = impl_->font(style, Impl::pixelSize(style.size, scale));
+    if (!f || !full) return std::nullopt;
 
-    const int lineSkip = TTF_FontLineSkip(f);
+    // Shrunk type keeps the line height of its style, centred in it.
+    const int lineSkip = TTF_FontLineSkip(full);
+    const int drop = std::max(0, (lineSkip - TTF_FontLineSkip(f)) / 2);
     const SDL_Color colour{style.colour.r, style.colour.g, style.colour.b, style.colour.a};
     std::vector<Image> rendered;
     rendered.reserve(lines->size());
@@ -209,7 +260,7 @@ std::optional<TextImage> TextRasterizer::render(const TextStyle& style, std::str
         auto img = imageFromSurface(surface.get());
         if (!img) return std::nullopt;
         widest = std::max(widest, img->width);
-        inkBottom = std::max(inkBottom, static_cast<int>(i) * lineSkip + img->height);
+        inkBottom = std::max(inkBottom, static_cast<int>(i) * lineSkip + drop + img->height);
         rendered.push_back(std::move(*img));
     }
 
@@ -228,7 +279,7 @@ std::optional<TextImage> TextRasterizer::render(const TextStyle& style, std::str
         int x = 0;
         if (style.align == TextAlign::Centre) x = (w - line.width) / 2;
         else if (style.align == TextAlign::Right) x = w - line.width;
-        out.image.blendOver(line, x, static_cast<int>(i) * lineSkip);
+        out.image.blendOver(line, x, static_cast<int>(i) * lineSkip + drop);
     }
     return out;
 }

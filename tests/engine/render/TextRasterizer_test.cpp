@@ -127,6 +127,88 @@ TEST_F(TextRaster, ScaleTwoDoublesThePixelsButKeepsThePoints) {
     }
 }
 
+// Columns and rows holding ink: [first, last] or {-1, -1} for none.
+std::pair<int, int> inkColumns(const Image& img) {
+    int lo = -1, hi = -1;
+    for (int x = 0; x < img.width; ++x)
+        for (int y = 0; y < img.height; ++y)
+            if (img.alphaAt(x, y) > 0) {
+                if (lo < 0) lo = x;
+                hi = x;
+                break;
+            }
+    return {lo, hi};
+}
+
+std::pair<int, int> inkRows(const Image& img) {
+    int lo = -1, hi = -1;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.alphaAt(x, y) > 0) {
+                if (lo < 0) lo = y;
+                hi = y;
+                break;
+            }
+    return {lo, hi};
+}
+
+TEST_F(TextRaster, FittedTextShrinksThenCutsToStayInsideItsBox) {
+    TextStyle fit = style(TextAlign::Centre);
+    fit.fitMin = 16;
+    const double box = 148;
+    // A name that fits is drawn exactly as without the option.
+    const auto plain = text.render(style(TextAlign::Centre), "Cupcake", box, false, 2);
+    const auto same = text.render(fit, "Cupcake", box, false, 2);
+    ASSERT_TRUE(plain && same);
+    EXPECT_EQ(plain->image.rgba, same->image.rgba);
+
+    const auto full = text.render(style(), "Cupcake Corner Bakery", 0, false, 1);
+    ASSERT_TRUE(full);
+    ASSERT_GT(full->width, box);  // too wide at 20 points, narrow enough at 16
+    struct Case { const char* name; double scale; };
+    for (const Case c : {Case{"Cupcake Corner Bakery", 1}, Case{"Cupcake Corner Bakery", 2},
+                         Case{"The Grand Royal Princess Cupcake Corner Bakery and Boutique", 1},
+                         Case{"The Grand Royal Princess Cupcake Corner Bakery and Boutique", 2}}) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.scale));
+        const auto img = text.render(fit, c.name, box, false, c.scale);
+        ASSERT_TRUE(img);
+        EXPECT_DOUBLE_EQ(img->width, box);
+        EXPECT_NEAR(img->height, lineHeight(), 1);  // the line keeps its height
+        const auto [lo, hi] = inkColumns(img->image);
+        EXPECT_GE(lo, 0);
+        EXPECT_LT(hi, static_cast<int>(box * c.scale));
+        EXPECT_GT(hi - lo, box * c.scale * 0.8);  // it still uses the box
+        // Smaller type than the style's, centred in the line's height.
+        const auto [top, bottom] = inkRows(img->image);
+        const auto [fullTop, fullBottom] = inkRows(full->image);
+        EXPECT_LT(bottom - top, (fullBottom - fullTop) * c.scale);
+        EXPECT_GT(top, fullTop * c.scale);
+        const auto [w, h] = text.measure(fit, c.name, box, false);
+        EXPECT_DOUBLE_EQ(w, box);
+        EXPECT_DOUBLE_EQ(h, lineHeight());
+    }
+    // Past the smallest size the line is cut with an ellipsis, never mid-character.
+    TextStyle tiny = fit;
+    tiny.fitMin = 30;  // above the size: no shrinking, only the cut
+    const std::string name = "Dressing up day and night";
+    std::string longest = "\u2026";  // the longest start that fits with the ellipsis
+    for (std::size_t n = 1; n <= name.size(); ++n) {
+        const std::string candidate = name.substr(0, n) + "\u2026";
+        if (text.measure(style(TextAlign::Centre), candidate, 0, false).first <= 60) longest = candidate;
+    }
+    ASSERT_GT(longest.size(), 4U);
+    const auto cut = text.render(tiny, name, 60, false, 1);
+    const auto expected = text.render(style(TextAlign::Centre), longest, 60, false, 1);
+    ASSERT_TRUE(cut && expected);
+    const auto [cutLo, cutHi] = inkColumns(cut->image);
+    EXPECT_LT(cutHi, 60);
+    EXPECT_EQ(inkColumns(cut->image), inkColumns(expected->image));
+    EXPECT_EQ(cut->image.rgba, expected->image.rgba);
+    // Multi-line boxes wrap instead, and an unbounded box has nothing to fit.
+    EXPECT_EQ(text.measure(fit, "Cupcake Corner Bakery", box, true).second, 2 * lineHeight());
+    EXPECT_GT(text.measure(fit, "Cupcake Corner Bakery", 0, false).first, box);
+}
+
 TEST_F(TextRaster, EmptyTextIsOneBlankLine) {
     for (const double box : {0.0, 120.0}) {
         const auto img = text.render(style(), "", box, true, 2);
