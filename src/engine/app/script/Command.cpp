@@ -20,6 +20,10 @@ std::string_view toString(NodeProp prop) {
     case NodeProp::StageY: return "stageY";
     case NodeProp::Playing: return "playing";
     case NodeProp::Children: return "children";
+    case NodeProp::Left: return "left";
+    case NodeProp::Top: return "top";
+    case NodeProp::Right: return "right";
+    case NodeProp::Bottom: return "bottom";
     }
     return "?";
 }

@@ -51,7 +51,7 @@ struct Frames {  // frames N
 
 enum class NodeProp {
     Exists, Visible, Shown, Alpha, State, X, Y, ScaleX, ScaleY, Rotation, Text, Touchable,
-    StageX, StageY, Playing, Children,
+    StageX, StageY, Playing, Children, Left, Top, Right, Bottom,
 };
 [[nodiscard]] std::string_view toString(NodeProp prop);
 

@@ -47,6 +47,10 @@ constexpr std::array kProps{
     PropInfo{"stageY", NodeProp::StageY, ValueKind::Number},
     PropInfo{"playing", NodeProp::Playing, ValueKind::Bool},
     PropInfo{"children", NodeProp::Children, ValueKind::Number},
+    PropInfo{"left", NodeProp::Left, ValueKind::Number},
+    PropInfo{"top", NodeProp::Top, ValueKind::Number},
+    PropInfo{"right", NodeProp::Right, ValueKind::Number},
+    PropInfo{"bottom", NodeProp::Bottom, ValueKind::Number},
 };
 
 std::optional<Json> nodeValue(Args& a, const PropInfo& info, std::string_view value) {

@@ -64,6 +64,8 @@ TEST(ScriptParserLines, ReadsEveryCommand) {
          ExpectNode{{path("**.list"), NodeProp::Children, Op::Less, 2}}},
         {"expect node game stageX == -12.5",
          ExpectNode{{path("game"), NodeProp::StageX, Op::Equal, -12.5}}},
+        {"expect node **.bt bottom <= 490",
+         ExpectNode{{path("**.bt"), NodeProp::Bottom, Op::LessEqual, 490}}},
         {"tap **.btShoe.#0", Tap{path("**.btShoe.#0")}},
         {"tap #1  # the stage's second child", Tap{path("#1")}},
         {"tapxy 512 300.5", TapXY{{512, 300.5}}},
