@@ -164,7 +164,10 @@ void introClass::onChoose(int building) {
     building_ = building;
     if (mcPop_ != nullptr) mcPop_->setVisible(false);
     showArrow(kArrowAtSite);
-    if (mcLoc_ != nullptr) mcLoc_->setVisible(true);
+    if (mcLoc_ != nullptr) {
+        mcLoc_->setAlpha(1);
+        mcLoc_->setVisible(true);
+    }
     step_ = 2;
     listenClick(mcLoc_, [this] { onSite(); });
 }
@@ -180,6 +183,16 @@ void introClass::onSite() {
     }
     mcCladire_->gotoAndStop(building_ + 1);
     mcCladire_->setAlpha(1);
+    // The lot's outline and flag are drawn in front of the site, so they would stand over the
+    // building: they fade while it falls and are gone when it first touches the ground (the
+    // bounce's first landing comes at 1 / 2.75 of the drop).
+    if (mcLoc_ != nullptr) {
+        eng::Tween fade;
+        fade.durationS = 0.36;
+        fade.to = {{eng::TweenProp::Alpha, 0}};
+        fade.easing = eng::Easing::Linear;
+        lotGone_ = engine_.time().animate(*mcLoc_, std::move(fade));
+    }
     eng::Tween drop;
     drop.durationS = 1;
     drop.to = {{eng::TweenProp::Y, kBuildingLanded}};
@@ -189,6 +202,7 @@ void introClass::onSite() {
 }
 
 void introClass::onLanded() {
+    hideLot();
     if (mcPlaca_ != nullptr) mcPlaca_->setVisible(true);
     step_ = 3;
     firstPass_ = false;
@@ -204,6 +218,8 @@ void introClass::onRefuse() {
     }
     sound("butoane");
     buildScreen();
+    // Only the building is lifted: the empty lot it stood on shows again.
+    if (mcLoc_ != nullptr) mcLoc_->setVisible(true);
 }
 
 void introClass::onAccept() {
@@ -218,16 +234,19 @@ void introClass::onAccept() {
         // The root unloads the intro on hearing this: nothing of it may be touched after.
         dispatch(kFinal, true);
     };
-    // The site is drawn in front of the close-up but belongs to it: it goes with it.
-    if (mcLoc_ != nullptr && mcLoc_->visible())
-        lotGone_ = engine_.time().keep(eng::dissolve(*mcLoc_, introDissolve(false), engine_.time(),
-                                                     engine_.visualRandom()));
     if (mcMap2_ == nullptr) {
         motion_ = engine_.time().delay(0, std::move(finish));
         return;
     }
     motion_ = engine_.time().keep(eng::dissolve(*mcMap2_, introDissolve(false), engine_.time(),
                                                 engine_.visualRandom(), std::move(finish)));
+}
+
+void introClass::hideLot() {
+    if (mcLoc_ == nullptr) return;
+    lotGone_ = {};
+    mcLoc_->setVisible(false);
+    mcLoc_->setAlpha(1);
 }
 
 void introClass::showArrow(eng::Point at) {

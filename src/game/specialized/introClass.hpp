@@ -65,6 +65,7 @@ private:
     void onAccept();
     void showArrow(eng::Point at);
     void hideArrow();
+    void hideLot();
     void sound(const std::string& name);
     void listenClick(eng::DisplayObject* control, std::function<void()> action);
     void offClick(eng::DisplayObject* control);

@@ -263,15 +263,18 @@ TEST(Intro, EachStepAnswersOnlyItsOwnControls) {
     EXPECT_DOUBLE_EQ(h.sound->lastStart("pune_elem")->volume, 1);
     EXPECT_EQ(h.clip({"mcMap2", "mcCladire"}).visualState(), 2);
     EXPECT_DOUBLE_EQ(h.at({"mcMap2", "mcCladire"}).alpha(), 1);
-    // Still falling: the sign waits for the landing, and nothing answers meanwhile.
+    // Still falling: the sign waits for the landing, and nothing answers meanwhile. The lot's
+    // outline and flag, drawn in front of the site, fade so that they never stand over it.
     h.run(300);
     EXPECT_FALSE(h.at({"mcPlaca"}).visible());
+    EXPECT_LT(h.at({"mcLoc"}).alpha(), 0.5);
     EXPECT_EQ(h.intro->step(), 2);
     othersDoNothing({}, true);
     EXPECT_FALSE(h.at({"mcPlaca"}).visible());
     h.run(600);
     EXPECT_DOUBLE_EQ(h.at({"mcMap2", "mcCladire"}).y(), -100);
     EXPECT_TRUE(h.at({"mcPlaca"}).visible());
+    EXPECT_FALSE(h.at({"mcLoc"}).visible());
     EXPECT_EQ(h.intro->step(), 3);
     EXPECT_FALSE(h.intro->firstPass());
 
@@ -290,7 +293,8 @@ TEST(Intro, RefusingLiftsTheBuildingAndTheSecondPassShowsNoArrow) {
     h.tapPath({"mcPlaca", "but_x"});
     EXPECT_EQ(h.starts("butoane"), 2u);
     expectBuildScreen(h, false);
-    EXPECT_TRUE(h.at({"mcLoc"}).visible());  // the site stays; only the building is lifted
+    EXPECT_TRUE(h.at({"mcLoc"}).visible());  // the lot is back; only the building is lifted
+    EXPECT_DOUBLE_EQ(h.at({"mcLoc"}).alpha(), 1);
 
     // The site shown on the second pass is not a control until a building is chosen.
     const BuildView before = viewOf(h);
