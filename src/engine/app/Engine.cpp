@@ -6,6 +6,8 @@
 
 #include <iostream>
 
+#include "engine/render/RsvgApi.hpp"
+
 namespace eng {
 
 Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Services services,
@@ -28,6 +30,7 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
     for (const auto& problem : library_.load()) std::cerr << "boutique: " << problem << "\n";
     pointer_->afterEachEvent([this] { runFrameEnd(); });
     modules_.setDiskCache(&rasterDisk_);
+    modules_.setWakeup(&wakeup_);
     // The ad service keeps the player's consent answer in a record of its own.
     modules_.setFixedPace(services.headless);
     ads_ = std::make_unique<HouseAdService>(library_, time_, store_.open("adsConsent"), services.ads);
@@ -58,6 +61,11 @@ void Engine::step(double ms) {
     // A whole screen just went: the allocator is asked to hand its freed pages back, or the
     // process would keep the memory of every screen it has shown at its peak.
     if (stage_->freedLastFrame() >= kScreenSizedFree) releaseFreedMemory();
+}
+
+void Engine::afterFirstScreen() {
+    if (warmUp_.joinable()) return;
+    warmUp_ = std::jthread([] { (void)rsvgApi(); });
 }
 
 void Engine::runFrameEnd() {

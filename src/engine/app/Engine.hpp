@@ -2,11 +2,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/ads/HouseAdService.hpp"
 #include "engine/app/ArtAhead.hpp"
 #include "engine/app/ModuleLoader.hpp"
+#include "engine/app/Wakeup.hpp"
 #include "engine/render/RasterDiskCache.hpp"
 #include "engine/app/Platform.hpp"
 #include "engine/audio/SoundService.hpp"
@@ -61,6 +63,12 @@ public:
     ModuleLoader& modules() { return modules_; }
     PreparedArt& preparedArt() { return preparedArt_; }
     ArtAhead& artAhead() { return artAhead_; }
+    // Cuts the window loop's sleep short when a module load is ready to show.
+    Wakeup& wakeup() { return wakeup_; }
+    // Called once, by the window, after its first loaded screen is shown: what was kept off
+    // that screen's path starts now (librsvg is loaded on a worker, so the first picture a
+    // later screen rasterises does not wait for it).
+    void afterFirstScreen();
     // The first screen's pictures from the run before (`<data dir>/raster-cache`).
     RasterDiskCache& rasterDisk() { return rasterDisk_; }
     // The pictures of `subtree` rasterised ahead, off the frame, for when its root stands at
@@ -105,6 +113,7 @@ private:
     std::filesystem::path mediaRoot_;
     PreparedArt preparedArt_;
     RasterDiskCache rasterDisk_;
+    Wakeup wakeup_;
     ModuleLoader modules_;
     ArtAhead artAhead_;
     std::unique_ptr<SoundService> sound_;
@@ -117,6 +126,7 @@ private:
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<PointerRouter> pointer_;
     std::vector<std::function<void()>> frameEnd_;
+    std::jthread warmUp_;
 };
 
 }  // namespace eng

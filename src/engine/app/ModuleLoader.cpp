@@ -1,6 +1,7 @@
 #include "engine/app/ModuleLoader.hpp"
 
 #include "engine/render/RasterDiskCache.hpp"
+#include "engine/app/Wakeup.hpp"
 
 #include <chrono>
 #include <fstream>
@@ -71,7 +72,7 @@ void ModuleLoader::startWorkers(Load& l) {
                 const std::size_t i = l.claimed.fetch_add(1);
                 if (i >= l.art.size() || stop.stop_requested()) return;
                 prepareOne(l.art[i], bucket, scale);
-                l.ready.fetch_add(1);
+                if (l.ready.fetch_add(1) + 1 == l.art.size() && wakeup_ != nullptr) wakeup_->notify();
             }
         });
     }

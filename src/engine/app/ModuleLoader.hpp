@@ -15,6 +15,7 @@
 namespace eng {
 
 class RasterDiskCache;
+class Wakeup;
 
 class Library;
 class PreparedArt;
@@ -52,6 +53,9 @@ public:
     [[nodiscard]] double screenScale() const { return screenScale_; }
     // Pictures a load prepares are read from, and kept in, this disk cache.
     void setDiskCache(RasterDiskCache* disk) { disk_ = disk; }
+    // Notified (from a worker) when a load's last picture is ready, so its frame need not
+    // wait for the loop's next frame boundary.
+    void setWakeup(Wakeup* wakeup) { wakeup_ = wakeup; }
     // The most a frame spends rasterising for loads, in ms.
     static constexpr double kFrameBudgetMs = 6.0;
     // Under the test driver a load takes a fixed number of frames, whatever the machine's
@@ -87,6 +91,7 @@ private:
     TimeRunner& time_;
     PreparedArt& prepared_;
     RasterDiskCache* disk_ = nullptr;
+    Wakeup* wakeup_ = nullptr;
     std::map<std::string, Factory> factories_;
     std::map<std::string, std::unique_ptr<Load>> loads_;
     double screenScale_ = 1.0;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <iostream>
 #include <map>
-#include <thread>
 
 #include "engine/app/App.hpp"
 #include "engine/app/Engine.hpp"
@@ -93,7 +92,11 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
         services.sound = std::move(mixer);
     else
         services.sound = std::make_unique<HeadlessSoundService>(paths.soundRoot);
-    services.web = std::make_unique<CurlWebLoader>();
+    // The web waits for the first screen (or a couple of seconds without one): libcurl and its
+    // TLS stack are loaded after it, not while it is being made.
+    auto web = std::make_unique<CurlWebLoader>(WebLimits{}, true);
+    CurlWebLoader* heldWeb = web.get();
+    services.web = std::move(web);
     services.platform = std::make_unique<SdlPlatform>(window.get());
     services.mediaRoot = paths.soundRoot;
     const std::uint64_t seed =
@@ -135,6 +138,9 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
 
     using Steady = std::chrono::steady_clock;
     auto last = Steady::now();
+    const auto started = last;
+    constexpr auto kFirstScreenWait = std::chrono::seconds(2);
+    bool firstScreenShown = false;
     const auto frame = std::chrono::duration<double, std::milli>(Stage::kFrameMs);
     bool running = true;
     while (running && !engine.platform().exitRequested()) {
@@ -229,9 +235,15 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
         engine.clock().setRealTime(wallClockMs());
         engine.modules().setScreenScale(canvas->pixelScale());
         const bool screenIn = engine.modules().completedLoads() > 0;
-        if (frames.draw(engine.stage()) && screenIn && options.exitAfterFirstScreen) running = false;
+        const bool shown = frames.draw(engine.stage()) && screenIn;
+        if (shown && options.exitAfterFirstScreen) running = false;
+        if (!firstScreenShown && running && (shown || now - started > kFirstScreenWait)) {
+            firstScreenShown = true;
+            heldWeb->release();
+            engine.afterFirstScreen();
+        }
         const auto spent = Steady::now() - now;
-        if (spent < frame) std::this_thread::sleep_for(frame - spent);
+        if (spent < frame) (void)engine.wakeup().waitFor(frame - spent);
     }
     if (sensor != nullptr) SDL_SensorClose(sensor);
     engine.clearStage();

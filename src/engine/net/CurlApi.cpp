@@ -1,9 +1,9 @@
 #include "engine/net/CurlApi.hpp"
 
-#include <dlfcn.h>
-
 #include <iostream>
 #include <mutex>
+
+#include "engine/core/SharedLibrary.hpp"
 
 namespace eng {
 
@@ -11,15 +11,12 @@ namespace {
 
 template <class F>
 bool bind(void* lib, const char* name, F& slot) {
-    slot = reinterpret_cast<F>(dlsym(lib, name));
-    return slot != nullptr;
+    return bindSymbol(lib, name, slot);
 }
 
 const CurlApi* load() {
     static CurlApi api{};
-    void* lib = nullptr;
-    for (const char* name : {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"})
-        if ((lib = dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr) break;
+    void* lib = openFirstLibrary({"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"});
     if (lib == nullptr) {
         std::cerr << "web: libcurl cannot be loaded; web loads will fail\n";
         return nullptr;

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <chrono>
 #include <iostream>
 #include <utility>
 
@@ -61,21 +62,56 @@ WebResult resultOf(const CurlApi& curl, CurlWebLoader::Transfer& t, CURLcode cod
 
 }  // namespace
 
-CurlWebLoader::CurlWebLoader(WebLimits limits) : limits_(limits) {}
+CurlWebLoader::CurlWebLoader(WebLimits limits, bool held) : held_(held), limits_(limits) {}
 
-bool CurlWebLoader::started() {
-    if (multi_ != nullptr) return true;
-    if (triedStart_) return false;
-    triedStart_ = true;
-    curl_ = curlApi();
-    if (curl_ == nullptr) return false;
-    globalInit_ = curl_->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (globalInit_) multi_ = curl_->multi_init();
-    if (!multi_) std::cerr << "web: libcurl did not start; web loads will fail\n";
-    return multi_ != nullptr;
+CurlWebLoader::Started CurlWebLoader::startCurl() {
+    Started s;
+    s.curl = curlApi();
+    if (s.curl == nullptr) return s;
+    s.globalInit = s.curl->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (s.globalInit) s.multi = s.curl->multi_init();
+    if (s.multi == nullptr) std::cerr << "web: libcurl did not start; web loads will fail\n";
+    return s;
+}
+
+void CurlWebLoader::begin() {
+    if (held_ || multi_ != nullptr || startFailed_ || starting_.valid()) return;
+    starting_ = std::async(std::launch::async, &CurlWebLoader::startCurl);
+}
+
+void CurlWebLoader::release() {
+    held_ = false;
+    if (!transfers_.empty()) begin();
+}
+
+void CurlWebLoader::settle() {
+    if (!starting_.valid() ||
+        starting_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    const Started s = starting_.get();
+    curl_ = s.curl;
+    multi_ = s.multi;
+    globalInit_ = s.globalInit;
+    startFailed_ = multi_ == nullptr;
+    for (auto it = transfers_.begin(); it != transfers_.end();) {
+        Transfer& t = *it->second;
+        const auto why = startFailed_ ? std::optional<std::string>("no web access") : start(t, t.url);
+        if (!why) {
+            ++it;
+            continue;
+        }
+        drop(t);
+        requests_.finish(t.id, webFailure(t.url + ": " + *why));
+        it = transfers_.erase(it);
+    }
 }
 
 CurlWebLoader::~CurlWebLoader() {
+    // A start under way is waited for, so what it made is cleaned up.
+    if (starting_.valid()) {
+        starting_.wait();
+        settle();
+    }
     for (auto& [id, transfer] : transfers_) drop(*transfer);
     transfers_.clear();
     if (multi_) curl_->multi_cleanup(multiOf(multi_));
@@ -132,7 +168,7 @@ RequestId CurlWebLoader::load(const std::string& url, WebKind kind, Done done) {
         requests_.finish(id, webFailure(url + ": only plain https addresses are loaded"));
         return id;
     }
-    if (!started()) {
+    if (startFailed_) {
         requests_.finish(id, webFailure(url + ": no web access"));
         return id;
     }
@@ -141,12 +177,15 @@ RequestId CurlWebLoader::load(const std::string& url, WebKind kind, Done done) {
     t->kind = kind;
     t->url = url;
     t->cap = maxBytes(limits_, kind);
-    if (const auto why = start(*t, url)) {
-        drop(*t);
-        requests_.finish(id, webFailure(url + ": " + *why));
-        return id;
+    if (multi_ != nullptr) {
+        if (const auto why = start(*t, url)) {
+            drop(*t);
+            requests_.finish(id, webFailure(url + ": " + *why));
+            return id;
+        }
     }
     transfers_.emplace(id.value, std::move(t));
+    begin();
     return id;
 }
 
@@ -159,7 +198,8 @@ void CurlWebLoader::cancel(RequestId request) {
 }
 
 void CurlWebLoader::poll() {
-    if (!transfers_.empty()) {
+    settle();
+    if (multi_ != nullptr && !transfers_.empty()) {
         int running = 0;
         curl_->multi_perform(multiOf(multi_), &running);
         int left = 0;
@@ -183,7 +223,11 @@ void CurlWebLoader::poll() {
 
 void CurlWebLoader::wait(int maxMs) {
     if (transfers_.empty()) return;
-    curl_->multi_poll(multiOf(multi_), nullptr, 0, maxMs, nullptr);
+    if (starting_.valid()) {
+        starting_.wait_for(std::chrono::milliseconds(maxMs));
+        return;
+    }
+    if (multi_ != nullptr) curl_->multi_poll(multiOf(multi_), nullptr, 0, maxMs, nullptr);
 }
 
 }  // namespace eng

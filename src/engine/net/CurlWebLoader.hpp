@@ -2,6 +2,7 @@
 // Web loads over libcurl's multi interface, moved on by poll() from the frame loop. Only
 // https, with TLS checked, bounded time, a floor on speed, bounded size, and no redirects.
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,8 +18,11 @@ struct CurlApi;
 
 class CurlWebLoader final : public WebLoader {
 public:
-    // When libcurl cannot start, says so once on stderr and every load fails.
-    explicit CurlWebLoader(WebLimits limits = {});
+    // When libcurl cannot start, says so once on stderr and every load fails. libcurl is
+    // loaded and started on a worker thread by the first load; `held` keeps it from loading
+    // at all until release() (the window holds the web until its first screen is shown, so
+    // libcurl and its TLS stack never compete with it). Loads asked for meanwhile wait.
+    explicit CurlWebLoader(WebLimits limits = {}, bool held = false);
     ~CurlWebLoader() override;
     CurlWebLoader(const CurlWebLoader&) = delete;
     CurlWebLoader& operator=(const CurlWebLoader&) = delete;
@@ -28,6 +32,7 @@ public:
     void cancel(RequestId request) override;
     void poll() override;
     [[nodiscard]] std::size_t pending() const override { return requests_.pending(); }
+    void release();
 
     // Blocks until a transfer has news or `maxMs` passed; returns at once with none under
     // way. For tools and tests that have no frame loop to pace them.
@@ -36,17 +41,28 @@ public:
     struct Transfer;
 
 private:
-    // libcurl is loaded and started with the first load, not with the program.
-    [[nodiscard]] bool started();
+    struct Started {
+        const CurlApi* curl = nullptr;
+        void* multi = nullptr;
+        bool globalInit = false;
+    };
+    // Runs on the worker: loads libcurl and makes the multi handle.
+    static Started startCurl();
+    // Asks for the start when loads wait and nothing holds it.
+    void begin();
+    // Takes the worker's result once it is there and starts (or fails) the waiting loads.
+    void settle();
     [[nodiscard]] std::optional<std::string> start(Transfer& transfer, const std::string& url);
     void drop(Transfer& transfer);
 
     void* multi_ = nullptr;  // CURLM, kept opaque so this header stays free of curl.h
     const CurlApi* curl_ = nullptr;
-    bool triedStart_ = false;
+    bool held_ = false;
+    bool startFailed_ = false;
     bool globalInit_ = false;
+    std::future<Started> starting_;
     WebLimits limits_;
-    std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers_;
+    std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers_;  // those without a handle wait
     WebRequests requests_;
 };
 

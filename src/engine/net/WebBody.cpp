@@ -2,8 +2,8 @@
 
 #include "engine/net/SdlSurface.hpp"
 #include "engine/render/PngWriter.hpp"
+#include "engine/render/SdlImageApi.hpp"
 
-#include <SDL_image.h>
 #include <SDL_rwops.h>
 
 #include <array>
@@ -35,9 +35,11 @@ WebResult decodePng(const std::string& body, const WebLimits& limits) {
         return webFailure("PNG picture of " + std::to_string(width) + " x " +
                           std::to_string(height) + " is past the size limit");
 
+    const SdlImageApi* api = sdlImageApi();
+    if (api == nullptr) return webFailure("SDL_image cannot be loaded");
     SDL_RWops* rw = SDL_RWFromConstMem(body.data(), static_cast<int>(body.size()));
     if (!rw) return webFailure(std::string("cannot read the picture: ") + SDL_GetError());
-    SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, "PNG"));
+    SurfacePtr decoded(api->loadTyped(rw, 1, "PNG"));
     if (!decoded) return webFailure(std::string("broken PNG picture: ") + IMG_GetError());
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return webFailure(std::string("cannot convert the picture: ") + SDL_GetError());

@@ -1,11 +1,12 @@
 #include "engine/render/PngWriter.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstddef>
 #include <cstring>
 #include <memory>
+
+#include "engine/render/SdlImageApi.hpp"
 
 namespace eng {
 
@@ -63,7 +64,12 @@ bool writePng(const Image& image, const std::filesystem::path& file, std::string
         fail(error, file.string(), SDL_GetError());
         return false;
     }
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    const SdlImageApi* img = sdlImageApi();
+    if (img == nullptr) {
+        fail(error, file.string(), "SDL_image cannot be loaded");
+        return false;
+    }
+    if (img->savePng(surface.get(), file.c_str()) != 0) {
         fail(error, file.string(), SDL_GetError());
         return false;
     }
@@ -71,13 +77,18 @@ bool writePng(const Image& image, const std::filesystem::path& file, std::string
 }
 
 std::optional<Image> readPng(const std::filesystem::path& file, std::string* error) {
+    const SdlImageApi* api = sdlImageApi();
+    if (api == nullptr) {
+        fail(error, file.string(), "SDL_image cannot be loaded");
+        return std::nullopt;
+    }
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) {
         fail(error, file.string(), SDL_GetError());
         return std::nullopt;
     }
     // freesrc = 1: SDL_image closes the stream whether or not decoding succeeds.
-    const SurfacePtr surface(IMG_LoadTyped_RW(rw, 1, "PNG"));
+    const SurfacePtr surface(api->loadTyped(rw, 1, "PNG"));
     if (!surface) {
         fail(error, file.string(), SDL_GetError());
         return std::nullopt;

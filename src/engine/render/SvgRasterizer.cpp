@@ -1,8 +1,5 @@
 #include "engine/render/SvgRasterizer.hpp"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -10,25 +7,27 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/render/RsvgApi.hpp"
+
 namespace eng {
 
 namespace {
 
+// Every deleter calls through the API that made the object: librsvg is loaded on first use.
 struct GObjectUnref {
-    void operator()(gpointer p) const { g_object_unref(p); }
-};
-struct GErrorFree {
-    void operator()(GError* e) const { g_error_free(e); }
+    const RsvgApi* api;
+    void operator()(gpointer p) const { api->object_unref(p); }
 };
 struct CairoSurfaceDestroy {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    const RsvgApi* api;
+    void operator()(cairo_surface_t* s) const { api->surface_destroy(s); }
 };
 struct CairoDestroy {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
+    const RsvgApi* api;
+    void operator()(cairo_t* c) const { api->destroy(c); }
 };
 
 using HandlePtr = std::unique_ptr<RsvgHandle, GObjectUnref>;
-using ErrorPtr = std::unique_ptr<GError, GErrorFree>;
 using SurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDestroy>;
 using CairoPtr = std::unique_ptr<cairo_t, CairoDestroy>;
 
@@ -39,40 +38,56 @@ void fail(std::string* error, const std::string& what, const std::string& why) {
     if (error) *error = what + ": " + why;
 }
 
-std::string messageOf(GError* raw, const char* fallback) {
-    const ErrorPtr err(raw);
-    return err && err->message ? err->message : fallback;
+std::string messageOf(const RsvgApi& api, GError* raw, const char* fallback) {
+    if (raw == nullptr) return fallback;
+    std::string message = raw->message != nullptr ? raw->message : fallback;
+    api.error_free(raw);
+    return message;
+}
+
+void drop(const RsvgApi& api, GError* raw) {
+    if (raw != nullptr) api.error_free(raw);
+}
+
+// Null, with the reason in *error, when librsvg is not on this machine.
+const RsvgApi* api(const std::string& name, std::string* error) {
+    const RsvgApi* a = rsvgApi();
+    if (a == nullptr) fail(error, name, "librsvg cannot be loaded");
+    return a;
 }
 
 HandlePtr openFile(const std::filesystem::path& file, std::string* error) {
+    const RsvgApi* a = api(file.string(), error);
+    if (a == nullptr) return HandlePtr(nullptr, {nullptr});
     GError* raw = nullptr;
-    HandlePtr h(rsvg_handle_new_from_file(file.c_str(), &raw));
-    if (!h) fail(error, file.string(), messageOf(raw, "cannot read SVG"));
-    else if (raw) g_error_free(raw);
+    HandlePtr h(a->new_from_file(file.c_str(), &raw), {a});
+    if (!h) fail(error, file.string(), messageOf(*a, raw, "cannot read SVG"));
+    else drop(*a, raw);
     return h;
 }
 
 HandlePtr openData(std::string_view svg, std::string* error) {
+    const RsvgApi* a = api("SVG data", error);
+    if (a == nullptr) return HandlePtr(nullptr, {nullptr});
     GError* raw = nullptr;
-    HandlePtr h(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()),
-                                          svg.size(), &raw));
-    if (!h) fail(error, "SVG data", messageOf(raw, "cannot parse SVG"));
-    else if (raw) g_error_free(raw);
+    HandlePtr h(a->new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &raw), {a});
+    if (!h) fail(error, "SVG data", messageOf(*a, raw, "cannot parse SVG"));
+    else drop(*a, raw);
     return h;
 }
 
-std::optional<SvgInfo> infoOf(RsvgHandle* handle, const std::string& name, std::string* error) {
+std::optional<SvgInfo> infoOf(const RsvgApi& rs, RsvgHandle* handle, const std::string& name, std::string* error) {
     // CSS px are our points; pinning the DPI keeps "in"/"pt"/"mm" lengths machine-independent.
-    rsvg_handle_set_dpi(handle, 96.0);
+    rs.set_dpi(handle, 96.0);
 
     gboolean hasW = FALSE, hasH = FALSE, hasVb = FALSE;
     RsvgLength lw{}, lh{};
     RsvgRectangle vb{};
-    rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasVb, &vb);
+    rs.get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasVb, &vb);
 
     SvgInfo info{0, 0};
     double w = 0, h = 0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
+    if (rs.get_intrinsic_size_in_pixels(handle, &w, &h)) {
         info.width = w;
         info.height = h;
     } else if (hasVb) {
@@ -100,13 +115,13 @@ std::uint8_t unpremultiply(std::uint32_t c, std::uint32_t a) {
     return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
 }
 
-std::optional<Image> render(RsvgHandle* handle, const std::string& name, double scale,
+std::optional<Image> render(const RsvgApi& rs, RsvgHandle* handle, const std::string& name, double scale,
                             std::string* error) {
     if (!std::isfinite(scale) || scale <= 0) {
         fail(error, name, "scale must be positive");
         return std::nullopt;
     }
-    const auto info = infoOf(handle, name, error);
+    const auto info = infoOf(rs, handle, name, error);
     if (!info) return std::nullopt;
 
     const double wPx = std::ceil(info->width * scale), hPx = std::ceil(info->height * scale);
@@ -116,31 +131,31 @@ std::optional<Image> render(RsvgHandle* handle, const std::string& name, double 
     }
     const int w = static_cast<int>(wPx), h = static_cast<int>(hPx);
 
-    const SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        fail(error, name, cairo_status_to_string(cairo_surface_status(surface.get())));
+    const SurfacePtr surface(rs.image_surface_create(CAIRO_FORMAT_ARGB32, w, h), {&rs});
+    if (rs.surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        fail(error, name, rs.status_to_string(rs.surface_status(surface.get())));
         return std::nullopt;
     }
     {
-        const CairoPtr cr(cairo_create(surface.get()));
+        const CairoPtr cr(rs.create(surface.get()), {&rs});
         const RsvgRectangle viewport{0, 0, info->width * scale, info->height * scale};
         GError* raw = nullptr;
-        if (!rsvg_handle_render_document(handle, cr.get(), &viewport, &raw)) {
-            fail(error, name, messageOf(raw, "cannot render SVG"));
+        if (!rs.render_document(handle, cr.get(), &viewport, &raw)) {
+            fail(error, name, messageOf(rs, raw, "cannot render SVG"));
             return std::nullopt;
         }
-        if (raw) g_error_free(raw);
-        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-            fail(error, name, cairo_status_to_string(cairo_status(cr.get())));
+        drop(rs, raw);
+        if (rs.status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+            fail(error, name, rs.status_to_string(rs.status(cr.get())));
             return std::nullopt;
         }
     }
-    cairo_surface_flush(surface.get());
+    rs.surface_flush(surface.get());
 
     // Cairo stores premultiplied 0xAARRGGBB words in native byte order.
     Image img = Image::blank(w, h);
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
+    const unsigned char* data = rs.image_surface_get_data(surface.get());
+    const int stride = rs.image_surface_get_stride(surface.get());
     for (int y = 0; y < h; ++y) {
         const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
         std::uint8_t* out = &img.rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4];
@@ -163,20 +178,20 @@ std::optional<Image> render(RsvgHandle* handle, const std::string& name, double 
 std::optional<SvgInfo> svgInfo(const std::filesystem::path& file, std::string* error) {
     const HandlePtr h = openFile(file, error);
     if (!h) return std::nullopt;
-    return infoOf(h.get(), file.string(), error);
+    return infoOf(*h.get_deleter().api, h.get(), file.string(), error);
 }
 
 std::optional<Image> rasteriseSvg(const std::filesystem::path& file, double scale,
                                   std::string* error) {
     const HandlePtr h = openFile(file, error);
     if (!h) return std::nullopt;
-    return render(h.get(), file.string(), scale, error);
+    return render(*h.get_deleter().api, h.get(), file.string(), scale, error);
 }
 
 std::optional<Image> rasteriseSvgData(std::string_view svg, double scale, std::string* error) {
     const HandlePtr h = openData(svg, error);
     if (!h) return std::nullopt;
-    return render(h.get(), "SVG data", scale, error);
+    return render(*h.get_deleter().api, h.get(), "SVG data", scale, error);
 }
 
 }  // namespace eng

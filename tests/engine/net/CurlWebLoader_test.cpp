@@ -56,5 +56,33 @@ TEST_F(CurlWeb, ACancelledTransferIsNeverDelivered) {
     EXPECT_FALSE(called);
 }
 
+// A name under .localhost is loopback to libcurl itself (no resolver is asked), and
+// nothing here listens on the https port: the transfer is refused on this machine.
+TEST(CurlWebHeld, LoadsWaitUntilReleasedThenRunAndCancelledOnesNeverCome) {
+    CurlWebLoader web({}, true);
+    std::optional<WebResult> got;
+    bool cancelledCalled = false;
+    web.load("https://boutique.localhost/", WebKind::Text, [&](WebResult r) { got = std::move(r); });
+    const RequestId gone = web.load("https://boutique.localhost/x", WebKind::Text, [&](WebResult) { cancelledCalled = true; });
+    for (int round = 0; round < 5; ++round) {
+        web.wait(10);
+        web.poll();
+    }
+    EXPECT_FALSE(got) << "held: not even started";
+    EXPECT_EQ(web.pending(), 2u);
+    web.cancel(gone);
+    web.release();
+    for (int round = 0; round < 200 && !got; ++round) {
+        web.wait(50);
+        web.poll();
+    }
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->ok);
+    EXPECT_NE(got->error.find("boutique.localhost"), std::string::npos) << got->error;
+    EXPECT_EQ(got->error.find("only plain https"), std::string::npos) << "a transfer was tried: " << got->error;
+    EXPECT_FALSE(cancelledCalled);
+    EXPECT_EQ(web.pending(), 0u);
+}
+
 }  // namespace
 }  // namespace eng
