@@ -262,6 +262,8 @@ void DressupGame::enableControls() {
     if (auto* task = rootClip("btTask"); task != nullptr && nrTask() > 0) {
         task->buttonMode = true;
         controlTokens_.push_back(task->on(eng::events::MouseUp, [this](eng::Event&) {
+            // The last released task done meanwhile: the button stands still and silent.
+            if (nrTask() <= 0) return;
             soundButton();
             loadTaskBar();
         }));

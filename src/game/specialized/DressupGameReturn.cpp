@@ -330,8 +330,10 @@ void DressupGame::finalAnimLevelUp() {
     showCoins(vars_);
     if (level == kRatingLevel && vars_.rateAppVar != nullptr) vars_.rateAppVar->showRatingDialog();
     soundActiune("click_task");
-    setTask();
+    // The new level's generated tasks are in the list before the current one is shown: a list
+    // that had run dry shows (and counts for) the first of them at once.
     adaugaTaskuri();
+    setTask();
     reenableAfterXp();
     if (nrTask() > 0 && tutorial().live(TutorialState::Control::Tasks)) startPulse();
     if (level == kPromoLevel) openPromo();

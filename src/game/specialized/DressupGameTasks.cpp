@@ -189,7 +189,8 @@ bool TaskHall::popUpOver() const {
 
 bool TaskHall::loadTaskBar() {
     eng::Record* rec = record();
-    if (rec == nullptr || list_ != nullptr || popUpOver()) return false;
+    // With no released task the button is inert: there is nothing to list.
+    if (rec == nullptr || list_ != nullptr || readInt(*rec, "nrTask") <= 0 || popUpOver()) return false;
     if (eng::Clip* bt = rootClip("btTask")) bt->buttonMode = false;
     rec->set("taskBol", true);
     if (eng::Clip* arrow = lobby_.hallClip("mcSageata")) {

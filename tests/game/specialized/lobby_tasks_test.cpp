@@ -141,6 +141,22 @@ TEST(LobbyTasks, LevelUpsFromElevenAppendGeneratedTasks) {
     }
 }
 
+// A list that has run dry: the level-up's generated tasks are what it releases, and the first of
+// them is current (shown, and counting) at once.
+TEST(LobbyTasks, ALevelUpOnAnEmptyListShowsItsFirstGeneratedTask) {
+    const json empty = {{"task1", json::array()}, {"task2", json::array()}, {"banTask", json::array()},
+                        {"nrElTask", json::array()}, {"arrTipTask", json::array()}};
+    LobbyHarness h(merged(played({{"nrTask", 0}, {"xp", 99}, {"level", 10}, {"taskBol", false}, {"tipTask", ""}}), empty));
+    serveAt(h, 0);
+    h.build();
+    h.run(5000);
+    ASSERT_EQ(saved(h, "level"), 11);
+    ASSERT_EQ(h.rec->get("arrTipTask")->size(), 3U);
+    EXPECT_EQ(h.rec->get("tipTask")->get<std::string>(), h.rec->get("arrTipTask")->at(0).get<std::string>());
+    EXPECT_TRUE(h.hud("mcTask")->visible());
+    EXPECT_NE(h.textOf(h.hud("mcTask"), "txtTask"), "");
+}
+
 TEST(LobbyTasks, DamagedListsOpenAWorkingLobbyAndKeepTheirValues) {
     const json bad[] = {
         {{"nrTask", 99}, {"task1", json::array({"Place "})}},
