@@ -181,19 +181,25 @@ bool DisplayObject::shownInTree() const {
 }
 
 
-Rect DisplayObject::bounds(const DisplayObject* space) const {
+Rect DisplayObject::bounds(const DisplayObject* space) const { return boundsIn(space, false); }
+
+Rect DisplayObject::shownBounds(const DisplayObject* space) const { return boundsIn(space, true); }
+
+Rect DisplayObject::boundsIn(const DisplayObject* space, bool shownOnly) const {
     const Affine toRoot = concatenatedMatrix();
     const Affine toSpace = space != nullptr ? space->concatenatedMatrix().inverted() * toRoot : toRoot;
     // A clipped element is as large as its clip, whatever its content.
     struct Walker {
-        static Rect walk(const DisplayObject& o, const Affine& m) {
+        bool shownOnly;
+        [[nodiscard]] Rect walk(const DisplayObject& o, const Affine& m) const {
             if (o.clip_) return m.mapRect(*o.clip_);
             Rect r = m.mapRect(o.contentBounds());
-            for (const auto& c : o.children_) r = r.united(walk(*c, m * c->localMatrix()));
+            for (const auto& c : o.children_)
+                if (!shownOnly || c->visible()) r = r.united(walk(*c, m * c->localMatrix()));
             return r;
         }
     };
-    return Walker::walk(*this, toSpace);
+    return Walker{shownOnly}.walk(*this, toSpace);
 }
 
 double DisplayObject::width() const { return bounds(parent_).w; }

@@ -90,6 +90,8 @@ public:
     [[nodiscard]] Point globalToLocal(Point p) const;
     // Bounds of it and its children in the space of `space` (nullptr = the root's space).
     [[nodiscard]] Rect bounds(const DisplayObject* space) const;
+    // The same, leaving out hidden children (and what they hold): the extent a person sees.
+    [[nodiscard]] Rect shownBounds(const DisplayObject* space) const;
     [[nodiscard]] double width() const;
     [[nodiscard]] double height() const;
     [[nodiscard]] bool hitTestObject(const DisplayObject& other) const;
@@ -141,6 +143,7 @@ private:
     friend class DrawEffect;
     void drawTree(Canvas& canvas, const Affine& toScreen, double alpha) const;
     [[nodiscard]] bool shapeHit(Point rootPoint) const;
+    [[nodiscard]] Rect boundsIn(const DisplayObject* space, bool shownOnly) const;
 
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

@@ -165,9 +165,15 @@ TEST(DisplayObject, BoundsInTheSpaceOfAnyElement) {
     expectNear(piece.bounds(&layer), {-35, 5, 40, 20});
 
     // Children count, empty ones do not; a clip is the size of its clip.
-    layer.addChild(box("far", {0, 0, 1, 1})).setPosition(300, 200);
+    auto& far = layer.addChild(box("far", {0, 0, 1, 1}));
+    far.setPosition(300, 200);
     layer.addChild(node("empty")).setPosition(-1000, -1000);
     expectNear(layer.bounds(&layer), {-35, 5, 336, 196});
+    // What is shown leaves a hidden child out; the plain bounds keep it.
+    far.setVisible(false);
+    expectNear(layer.shownBounds(&layer), {-35, 5, 40, 20});
+    expectNear(layer.bounds(&layer), {-35, 5, 336, 196});
+    far.setVisible(true);
     layer.setClip(Rect{0, 0, 50, 60});
     expectNear(layer.bounds(&root), {100, 0, 50, 60});
 }

@@ -43,11 +43,11 @@ std::optional<nlohmann::json> nodeProperty(const DisplayObject* node, NodeProp p
         case NodeProp::StageY: return node->localToGlobal({0, 0}).y;
         case NodeProp::Playing: return clip != nullptr && clip->isPlaying();
         case NodeProp::Children: return node->numChildren();
-        // Its stage bounds, hidden children and all, as a layout is laid out.
-        case NodeProp::Left: return node->bounds(nullptr).x;
-        case NodeProp::Top: return node->bounds(nullptr).y;
-        case NodeProp::Right: return node->bounds(nullptr).right();
-        case NodeProp::Bottom: return node->bounds(nullptr).bottom();
+        // What a person sees of it on the stage: hidden children are left out.
+        case NodeProp::Left: return node->shownBounds(nullptr).x;
+        case NodeProp::Top: return node->shownBounds(nullptr).y;
+        case NodeProp::Right: return node->shownBounds(nullptr).right();
+        case NodeProp::Bottom: return node->shownBounds(nullptr).bottom();
     }
     return std::nullopt;
 }
