@@ -27,6 +27,9 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
       store_(std::move(dataDir)),
       stage_(std::make_unique<Stage>()),
       pointer_(std::make_unique<PointerRouter>(*stage_)) {
+    // Which manifest describes which symbol, from the run before: the first screen parses only
+    // its own manifests.
+    if (!store_.dataDir().empty()) library_.setIndexFile(store_.dataDir() / "library-index");
     for (const auto& problem : library_.load()) std::cerr << "boutique: " << problem << "\n";
     pointer_->afterEachEvent([this] { runFrameEnd(); });
     modules_.setDiskCache(&rasterDisk_);
@@ -66,6 +69,7 @@ void Engine::step(double ms) {
 void Engine::afterFirstScreen() {
     if (warmUp_.joinable()) return;
     warmUp_ = std::jthread([] { (void)rsvgApi(); });
+    library_.parseRestAhead();
 }
 
 void Engine::runFrameEnd() {

@@ -66,8 +66,8 @@ public:
     // Cuts the window loop's sleep short when a module load is ready to show.
     Wakeup& wakeup() { return wakeup_; }
     // Called once, by the window, after its first loaded screen is shown: what was kept off
-    // that screen's path starts now (librsvg is loaded on a worker, so the first picture a
-    // later screen rasterises does not wait for it).
+    // that screen's path starts now: librsvg is loaded and the manifests not yet asked for
+    // are parsed on workers, so a later screen's first picture and symbols do not wait.
     void afterFirstScreen();
     // The first screen's pictures from the run before (`<data dir>/raster-cache`).
     RasterDiskCache& rasterDisk() { return rasterDisk_; }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/library/ManifestIndex.hpp"
 #include "engine/render/SvgRasterizer.hpp"
 #include "engine/render/SvgSize.hpp"
 
@@ -85,22 +86,68 @@ std::vector<std::string> Library::load() {
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    // The manifests are read before the first frame: each is parsed on a thread of its own,
-    // then they are taken in in name order, so the result is the same as one after another.
+    const auto stamps = indexFile_.empty() ? std::nullopt : stampManifests(files);
+    if (stamps) {
+        if (auto index = readManifestIndex(indexFile_, *stamps)) {
+            const std::lock_guard lock(pendingMutex_);
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                pending_.push_back({files[i], {}, false});
+                for (auto& symbol : (*index)[i]) owners_[std::move(symbol)] = i;
+            }
+            return problems;
+        }
+    }
+    // Without an index every manifest is read before the first frame: each is parsed on a
+    // thread of its own, then they are taken in in name order, so the result is the same as
+    // one after another.
     std::vector<std::future<ParsedManifest>> parsing;
     parsing.reserve(files.size());
     for (const auto& f : files)
         parsing.push_back(std::async(std::launch::async, [this, f] { return parseManifest(f); }));
+    std::vector<std::vector<std::string>> described;
     for (auto& p : parsing) {
         ParsedManifest m = p.get();
         problems.insert(problems.end(), m.problems.begin(), m.problems.end());
-        for (auto& [name, def] : m.symbols) symbols_[name] = std::move(def);
+        auto& names = described.emplace_back();
+        for (auto& [name, def] : m.symbols) {
+            names.push_back(name);
+            symbols_[name] = std::move(def);
+        }
     }
+    if (stamps && !writeManifestIndex(indexFile_, *stamps, described))
+        std::cerr << "boutique: " << indexFile_.string() << ": cannot be written; the next start parses every manifest\n";
     return problems;
+}
+
+void Library::parseRestAhead() {
+    const std::lock_guard lock(pendingMutex_);
+    for (auto& p : pending_)
+        if (!p.taken && !p.parsing.valid())
+            p.parsing = std::async(std::launch::async, [this, file = p.file] { return parseManifest(file); });
+}
+
+void Library::takePending(std::size_t i) const {
+    Pending& p = pending_[i];
+    if (p.taken) return;
+    p.taken = true;
+    ParsedManifest m = p.parsing.valid() ? p.parsing.get() : parseManifest(p.file);
+    for (const auto& problem : m.problems) std::cerr << "boutique: " << problem << "\n";
+    for (auto& [name, def] : m.symbols) {
+        // A symbol a later manifest describes waits for that one; one read since (a later
+        // folder's, a test's own manifest) stays, as it would after a whole parse.
+        const auto owner = owners_.find(name);
+        if (owner != owners_.end() && owner->second == i) symbols_.emplace(name, std::move(def));
+    }
+}
+
+void Library::takeAllPending() const {
+    const std::lock_guard lock(pendingMutex_);
+    for (std::size_t i = 0; i < pending_.size(); ++i) takePending(i);
 }
 
 std::vector<std::string> Library::loadManifest(const std::filesystem::path& file) {
     ParsedManifest m = parseManifest(file);
+    const std::lock_guard lock(pendingMutex_);
     for (auto& [name, def] : m.symbols) symbols_[name] = std::move(def);
     return std::move(m.problems);
 }
@@ -216,7 +263,13 @@ Library::ParsedManifest Library::parseManifest(const std::filesystem::path& file
 }
 
 const SymbolDef* Library::find(std::string_view symbol) const {
-    const auto it = symbols_.find(symbol);
+    const std::lock_guard lock(pendingMutex_);
+    auto it = symbols_.find(symbol);
+    if (it != symbols_.end()) return &it->second;
+    const auto owner = owners_.find(symbol);
+    if (owner == owners_.end() || pending_[owner->second].taken) return nullptr;
+    takePending(owner->second);
+    it = symbols_.find(symbol);
     return it == symbols_.end() ? nullptr : &it->second;
 }
 
@@ -257,6 +310,7 @@ const SymbolDef* Library::definition(std::string_view symbol) {
 }
 
 std::vector<std::string> Library::symbols() const {
+    takeAllPending();
     std::vector<std::string> out;
     for (const auto& [n, s] : symbols_) out.push_back(n);
     return out;
@@ -298,6 +352,7 @@ void Library::prepareHitMask(const std::filesystem::path& art, const Image* atMa
 }
 
 std::vector<std::string> Library::checkAll(double scale) const {
+    takeAllPending();
     std::vector<std::string> problems;
     std::set<std::filesystem::path> done;
     for (const auto& [name, def] : symbols_) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,7 +23,14 @@ public:
     explicit Library(std::filesystem::path assetDir);
 
     // Reads every manifest; returns one message per problem (an empty list is a clean load).
+    // With an index file set whose index still holds, nothing is parsed here: each manifest
+    // is parsed when one of its symbols is first looked up (its problems then go to standard
+    // error). Otherwise everything is parsed and the index written for the next run.
     std::vector<std::string> load();
+    void setIndexFile(std::filesystem::path file) { indexFile_ = std::move(file); }
+    // Parses the manifests not yet asked for on worker threads (the first screen is shown):
+    // a later screen's lookups then find them parsed, or wait only for the rest of one.
+    void parseRestAhead();
     // Reads one manifest (also used by tests with their own fixture folders).
     std::vector<std::string> loadManifest(const std::filesystem::path& file);
     // Manifests under <assets>/library/later/ are not read at start: a screen that needs one
@@ -70,7 +78,7 @@ private:
     [[nodiscard]] ParsedManifest parseManifest(const std::filesystem::path& file) const;
 
     std::filesystem::path assetDir_;
-    std::map<std::string, SymbolDef, std::less<>> symbols_;
+    mutable std::map<std::string, SymbolDef, std::less<>> symbols_;
     std::map<std::filesystem::path, std::unique_ptr<AlphaMask>> hitMasks_;  // by art; never erased
     mutable std::mutex hitMaskMutex_;
     std::set<std::string, std::less<>> reportedMissing_;
@@ -80,6 +88,21 @@ private:
     // Symbols being built now: a symbol that contains itself is a broken asset, not a loop.
     std::set<std::string, std::less<>> building_;
     SymbolDef empty_;
+
+    // Manifests the index names that are not parsed yet, and which one describes each symbol
+    // (the last in name order, as a whole parse would take it). Lookups may come from any
+    // thread; the lock covers these and the symbols taken in from them.
+    struct Pending {
+        std::filesystem::path file;
+        std::future<ParsedManifest> parsing;  // started by parseRestAhead
+        bool taken = false;
+    };
+    void takePending(std::size_t i) const;
+    void takeAllPending() const;
+    std::filesystem::path indexFile_;
+    mutable std::mutex pendingMutex_;
+    mutable std::vector<Pending> pending_;  // last: its parses end before the rest goes
+    std::map<std::string, std::size_t, std::less<>> owners_;
 };
 
 }  // namespace eng
