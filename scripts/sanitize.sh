@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-asan}"
-# -O1 keeps the stacks readable and the tests quick.
-scripts/setup.sh "$build" -DBOUTIQUE_ASAN=ON -DBOUTIQUE_BENCH=OFF -DBOUTIQUE_WERROR=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+# -O1 keeps the stacks readable and the tests quick; line tables only (-g1) are all a report
+# needs. Precompiled headers, since CI builds this tree after the normal one.
+scripts/setup.sh "$build" -DBOUTIQUE_ASAN=ON -DBOUTIQUE_PCH=ON -DBOUTIQUE_BENCH=OFF \
+  -DBOUTIQUE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 source tools/sanitizers/options.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # The kill harness and the long tools run in the normal tree; here, the two suites.

@@ -42,7 +42,9 @@ TEST_F(Launcher, TheAnnouncementRunsOneHundredFiftyFramesWithItsTrumpet) {
     EXPECT_EQ(bonusClosed, 1);
     EXPECT_EQ(find(layout, {"bonusGameClass", "animBonus"}), nullptr);
     bool trumpet = false;
-    for (const auto& p : h.mixer->dump()["playing"]) trumpet = trumpet || p["name"] == "trompete";
+    // Held by name: a range-for over a member of the temporary dump would outlive it.
+    const nlohmann::json sounds = h.mixer->dump();
+    for (const auto& p : sounds["playing"]) trumpet = trumpet || p["name"] == "trompete";
     EXPECT_FALSE(trumpet) << "the trumpet stopped with it";
 }
 
