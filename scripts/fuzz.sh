@@ -27,7 +27,9 @@ for name in "${names[@]}"; do
   work="$build/corpus/$name"
   mkdir -p "$work"
   cp -n tests/fuzz/corpus/"$name"/* "$work"/ 2>/dev/null || true
-  args=(-dict="$root/tests/fuzz/$name.dict" -max_len=4096
+  # Stdout and stderr of the code under test are closed (the PNG loader warns on every broken
+  # picture); libFuzzer and the sanitizers keep a copy of stderr for their own reports.
+  args=(-dict="$root/tests/fuzz/$name.dict" -max_len=4096 -close_fd_mask=3
         -artifact_prefix="$build/crashers/$name-" -print_final_stats=1)
   start=$(date +%s)
   if [ "$jobs" -le 1 ]; then
