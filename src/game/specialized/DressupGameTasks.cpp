@@ -73,6 +73,9 @@ void TaskHall::setTask() {
     setText(vars_._mcTaskComplet.get(), "txtPct", reward);
     rec->set("tipTask", task->type);
     showPanel();
+    // The banner's pictures are made ahead for where it slides in, not by its first frame there.
+    if (eng::Clip* banner = vars_._mcTaskComplet.get())
+        engine_.prepareAheadAt(*banner, {kBannerInX, banner->y()}, banner->scaleX());
 }
 
 void TaskHall::showPanel() {
@@ -200,6 +203,8 @@ bool TaskHall::loadTaskBar() {
     auto made = std::make_unique<taskBarClass>(engine_, vars_, lobby_.tutorial().running());
     list_ = made.get();
     root_.addChild(std::move(made));
+    // Its pictures, both row states and its touch masks, made off the frame for where it lands.
+    engine_.prepareAheadAt(*list_, {0, 0}, 1.0, false, true);
     listClosed_ = root_.on(taskBarClass::CloseTask, [this](eng::Event&) { closeTask(); });
     return true;
 }
