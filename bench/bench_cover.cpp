@@ -4,7 +4,9 @@
 // default save record costs the frame that asked for it and the writer thread.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <filesystem>
 #include <memory>
 
@@ -90,6 +92,9 @@ void BM_RecordWrite(benchmark::State& state) {
     (void)store.flush();
 
     double callerMs = 0, writerMs = 0, callerMaxMs = 0, writerMaxMs = 0;
+    std::vector<double> callers, writers;
+    callers.reserve(static_cast<std::size_t>(state.max_iterations));
+    writers.reserve(static_cast<std::size_t>(state.max_iterations));
     std::int64_t coins = 920;
     for (auto _ : state) {
         rec.set("punctaj", ++coins);
@@ -110,6 +115,8 @@ void BM_RecordWrite(benchmark::State& state) {
         writerMs += writer;
         callerMaxMs = std::max(callerMaxMs, caller);
         writerMaxMs = std::max(writerMaxMs, writer);
+        callers.push_back(caller);
+        writers.push_back(writer);
         benchmark::DoNotOptimize(w0);
     }
     const auto n = static_cast<double>(state.iterations());
@@ -119,8 +126,16 @@ void BM_RecordWrite(benchmark::State& state) {
     state.counters["endOfFrame_max_ms"] = callerMaxMs;
     state.counters["writer_ms"] = writerMs / n;
     state.counters["writer_max_ms"] = writerMaxMs;
+    // The tail is what a player would feel: one slow save in a hundred.
+    const auto p99 = [](std::vector<double> v) {
+        const auto at = v.begin() + static_cast<std::ptrdiff_t>((v.size() * 99) / 100);
+        std::nth_element(v.begin(), at, v.end());
+        return *at;
+    };
+    state.counters["endOfFrame_p99_ms"] = p99(callers);
+    state.counters["writer_p99_ms"] = p99(writers);
 }
-BENCHMARK(BM_RecordWrite)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_RecordWrite)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 }  // namespace
 

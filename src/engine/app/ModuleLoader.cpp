@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/display/WeakRef.hpp"
 #include "engine/library/Library.hpp"
 #include "engine/render/PreparedArt.hpp"
 #include "engine/render/RasterCache.hpp"
@@ -55,8 +56,20 @@ void ModuleLoader::load(const std::string& name, Callbacks callbacks) {
         std::cerr << "boutique: module " << name << " cannot be loaded\n";
     l->failed = !ok;
     l->task = time_.eachFrame([this, name] { step(name); });
-    if (ok && !fixedPace_) startWorkers(*l);
+    if (ok && !fixedPace_) {
+        if (otherLoadClaiming(*l))
+            l->workersWaiting = true;
+        else
+            startWorkers(*l);
+    }
     loads_[name] = std::move(l);
+}
+
+bool ModuleLoader::otherLoadClaiming(const Load& except) const {
+    for (const auto& [name, other] : loads_)
+        if (other.get() != &except && !other->workers.empty() && other->claimed.load() < other->art.size())
+            return true;
+    return false;
 }
 
 void ModuleLoader::startWorkers(Load& l) {
@@ -114,6 +127,17 @@ void ModuleLoader::prepareOne(const std::filesystem::path& art, int bucket, doub
             prepared_.put(file, bucket, std::move(*img));
         }
     }
+    if (scale != Library::kHitMaskScale && disk_ != nullptr && !library_.hasHitMask(art)) {
+        // Other screens keep the picture at the masks' scale on disk as well (it is the one a
+        // 1:1 screen would draw), so a returning player's masks are read, not rasterised.
+        const int maskBucket = RasterCache::bucketFor(Library::kHitMaskScale);
+        std::optional<Image> atMaskScale = disk_->load(file, maskBucket);
+        if (!atMaskScale) {
+            atMaskScale = rasteriseSvg(file, Library::kHitMaskScale);
+            if (atMaskScale) disk_->store(file, maskBucket, *atMaskScale);
+        }
+        if (atMaskScale) library_.prepareHitMask(art, &*atMaskScale);
+    }
     library_.prepareHitMask(art);  // nothing to do when made above
 }
 
@@ -143,7 +167,13 @@ void ModuleLoader::step(const std::string& name) {
         if (failed) failed();
         return;
     }
-    if (!l.workers.empty()) {
+    if (l.workersWaiting && !otherLoadClaiming(l)) {
+        l.workersWaiting = false;
+        startWorkers(l);
+    }
+    if (l.workersWaiting) {
+        l.done = 0;
+    } else if (!l.workers.empty()) {
         l.done = std::min(l.ready.load(), l.art.size());
     } else {
         rasteriseSome(l);
@@ -160,7 +190,9 @@ void ModuleLoader::step(const std::string& name) {
     loads_.erase(again);
     auto content = factories_.at(name)();
     ++completed_;
+    const WeakRef<DisplayObject> made(content.get());
     if (callbacks.complete) callbacks.complete(std::move(content));
+    if (const DisplayObject* c = made.get(); c != nullptr && c->parent() != nullptr) ++shown_;
 }
 
 }  // namespace eng

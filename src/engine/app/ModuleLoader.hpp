@@ -47,6 +47,8 @@ public:
     [[nodiscard]] bool loading(const std::string& name) const { return loads_.contains(name); }
     // How many loads have handed over their content so far.
     [[nodiscard]] std::size_t completedLoads() const { return completed_; }
+    // How many of them put it on the display tree (a screen, not content kept for later).
+    [[nodiscard]] std::size_t shownLoads() const { return shown_; }
 
     // The scale art is drawn at on this screen, for rasterising ahead.
     void setScreenScale(double s) { screenScale_ = s; }
@@ -74,9 +76,13 @@ private:
         // the frame only reports how many are ready.
         std::atomic<std::size_t> claimed{0};
         std::atomic<std::size_t> ready{0};
+        // A load asked for while another's pictures are still being claimed waits for them:
+        // the first screen's pictures come first.
+        bool workersWaiting = false;
         std::vector<std::jthread> workers;  // last: joined before the rest goes
     };
     void startWorkers(Load& l);
+    [[nodiscard]] bool otherLoadClaiming(const Load& except) const;
     // Without workers: as many pictures as the frame's budget allows.
     void rasteriseSome(Load& l);
     void step(const std::string& name);
@@ -97,6 +103,7 @@ private:
     double screenScale_ = 1.0;
     bool fixedPace_ = false;
     std::size_t completed_ = 0;
+    std::size_t shown_ = 0;
 };
 
 }  // namespace eng

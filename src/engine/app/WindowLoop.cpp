@@ -2,6 +2,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -234,9 +236,17 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
         engine.step(dt);
         engine.clock().setRealTime(wallClockMs());
         engine.modules().setScreenScale(canvas->pixelScale());
-        const bool screenIn = engine.modules().completedLoads() > 0;
+        const bool screenIn = engine.modules().shownLoads() > 0;
         const bool shown = frames.draw(engine.stage()) && screenIn;
-        if (shown && options.exitAfterFirstScreen) running = false;
+        if (shown && options.exitAfterFirstScreen) {
+            // What the flag times is the start: once the records and the pictures written for
+            // the next run are on disk, the process ends without taking the window, the audio
+            // device and the libraries down again (SDL waits out an audio period to close it).
+            (void)engine.store().flush();
+            engine.rasterDisk().flush();
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
         if (!firstScreenShown && running && (shown || now - started > kFirstScreenWait)) {
             firstScreenShown = true;
             heldWeb->release();

@@ -331,6 +331,11 @@ const AlphaMask* Library::hitMask(const std::filesystem::path& art) {
     return hitMasks_.at(art).get();
 }
 
+bool Library::hasHitMask(const std::filesystem::path& art) const {
+    const std::lock_guard lock(hitMaskMutex_);
+    return hitMasks_.contains(art);
+}
+
 void Library::prepareHitMask(const std::filesystem::path& art, const Image* atMaskScale) {
     {
         std::lock_guard lock(hitMaskMutex_);

@@ -60,6 +60,7 @@ public:
     // picture does not wait for it. Given the picture already made at the mask's scale (a
     // load's, read from the disk cache), the mask is taken from it: no rasterising again.
     void prepareHitMask(const std::filesystem::path& art, const Image* atMaskScale = nullptr);
+    [[nodiscard]] bool hasHitMask(const std::filesystem::path& art) const;
     static constexpr double kHitMaskScale = 1.0;
 
     // Rasterises every frame of every symbol at `scale`; one message per failure.

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/app/ModuleLoader.hpp"
+#include "engine/app/Wakeup.hpp"
 #include "engine/library/Library.hpp"
 #include "engine/render/PreparedArt.hpp"
 #include "engine/render/RasterCache.hpp"
@@ -88,6 +89,37 @@ TEST(ModuleLoader, UnknownModuleFailsOnALaterFrameAndCancelSilencesALoad) {
         f.time.update();
     }
     EXPECT_FALSE(done);
+}
+
+// Two loads at once in a window: the second waits for the first's pictures to be claimed,
+// both end, the loop is woken, and only the content put on the tree counts as shown.
+TEST(ModuleLoader, ASecondLoadWaitsItsTurnAndOnlyContentPutOnTheTreeCountsAsShown) {
+    LoaderFixture f;
+    Wakeup wake;
+    f.loader.setWakeup(&wake);
+    f.loader.setFixedPace(false);
+    f.loader.registerModule("scene2", [] { return std::make_unique<DisplayObject>("second"); });
+    DisplayObject screen("screen");
+    std::unique_ptr<DisplayObject> kept;
+    bool first = false, second = false;
+    f.loader.load("scene", {{}, [&](std::unique_ptr<DisplayObject> c) {
+                                kept = std::move(c);
+                                first = true;
+                            }, {}});
+    f.loader.load("scene2", {{}, [&](std::unique_ptr<DisplayObject> c) {
+                                 screen.addChild(std::move(c));
+                                 second = true;
+                             }, {}});
+    bool both = false;
+    for (int frame = 0; frame < 2000 && !both; ++frame) {
+        (void)wake.waitFor(std::chrono::milliseconds(2));
+        f.clock.advance(1000.0 / 55);
+        f.time.update();
+        both = first && second;
+    }
+    ASSERT_TRUE(both);
+    EXPECT_EQ(f.loader.completedLoads(), 2u);
+    EXPECT_EQ(f.loader.shownLoads(), 1u) << "content kept aside is not a screen shown";
 }
 
 }  // namespace
