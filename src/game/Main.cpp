@@ -8,6 +8,7 @@
 #include "engine/library/Clip.hpp"
 #include "game/GameModules.hpp"
 #include "game/Invariants.hpp"
+#include "game/ScreensShown.hpp"
 #include "game/reusables/VarClass.hpp"
 
 namespace game {
@@ -64,6 +65,10 @@ public:
     }
     [[nodiscard]] std::optional<std::string> brokenInvariant() const override {
         return vars_ && engine_ ? brokenGameInvariant(engine_->stage(), *vars_) : std::nullopt;
+    }
+    [[nodiscard]] std::vector<std::string> screenList() const override { return game::screenList(); }
+    [[nodiscard]] std::vector<std::string> screensShown() const override {
+        return vars_ && engine_ ? game::screensShown(engine_->stage(), *vars_) : std::vector<std::string>{};
     }
 
 private:

@@ -27,6 +27,7 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
       store_(std::move(dataDir)),
       stage_(std::make_unique<Stage>()),
       pointer_(std::make_unique<PointerRouter>(*stage_)) {
+    limitAllocatorArenas();
     // Which manifest describes which symbol, from the run before: the first screen parses only
     // its own manifests.
     if (!store_.dataDir().empty()) library_.setIndexFile(store_.dataDir() / "library-index");
@@ -79,6 +80,15 @@ void Engine::runFrameEnd() {
         frameEnd_.clear();
         for (auto& fn : due) fn();
     }
+}
+
+void Engine::limitAllocatorArenas() {
+#ifdef __GLIBC__
+    // Each thread that draws art ahead would get an arena of its own, and the pictures freed
+    // there stay with the process: over a long session resident memory crept up by tens of
+    // MiB with the memory in use flat. Two arenas keep the art threads off the frame's locks.
+    mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 void Engine::releaseFreedMemory() {

@@ -103,6 +103,7 @@ public:
 private:
     static constexpr std::size_t kScreenSizedFree = 100;
     void releaseFreedMemory();
+    static void limitAllocatorArenas();
     void runFrameEnd();
 
     Clock clock_;

@@ -25,6 +25,10 @@ public:
     // What the program finds wrong with its own state, checked after every event of a
     // random-event run; nothing when all holds. The engine knows no rule of the game.
     [[nodiscard]] virtual std::optional<std::string> brokenInvariant() const { return std::nullopt; }
+    // Every screen the program can show, and those shown now, by the program's own labels:
+    // what a random-event run reports it reached.
+    [[nodiscard]] virtual std::vector<std::string> screenList() const { return {}; }
+    [[nodiscard]] virtual std::vector<std::string> screensShown() const { return {}; }
 };
 
 using RootFactory = std::function<std::unique_ptr<RootProgram>()>;

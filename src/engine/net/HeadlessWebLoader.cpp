@@ -1,5 +1,6 @@
 #include "engine/net/HeadlessWebLoader.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -82,11 +83,14 @@ std::optional<std::string> readCapped(const std::filesystem::path& file, std::si
 
 HeadlessWebLoader::HeadlessWebLoader(WebLimits limits) : limits_(limits) {}
 
+// A rule for a prefix already ruled replaces the old one, which it would shadow anyway.
 void HeadlessWebLoader::serve(std::string urlPrefix, std::filesystem::path directory) {
+    std::erase_if(rules_, [&](const Rule& r) { return r.prefix == urlPrefix; });
     rules_.push_back({std::move(urlPrefix), std::move(directory), true});
 }
 
 void HeadlessWebLoader::fail(std::string urlPrefix) {
+    std::erase_if(rules_, [&](const Rule& r) { return r.prefix == urlPrefix; });
     rules_.push_back({std::move(urlPrefix), {}, false});
 }
 
@@ -124,14 +128,44 @@ WebResult HeadlessWebLoader::answer(const std::string& url, WebKind kind) const 
     return webFailure(url + ": no answer for this address");
 }
 
+void HeadlessWebLoader::delay(std::string urlPrefix, int polls) {
+    std::erase_if(delays_, [&](const auto& d) { return d.first == urlPrefix; });
+    delays_.emplace_back(std::move(urlPrefix), std::max(0, polls));
+}
+
 RequestId HeadlessWebLoader::load(const std::string& url, WebKind kind, Done done) {
     const RequestId id = requests_.add(std::move(done));
-    requests_.finish(id, answer(expand(url), kind));
+    const std::string full = expand(url);
+    if (!marker_.empty() && full.find(marker_) != std::string::npos) ++watchedLoads_;
+    int polls = 0;
+    for (auto rule = delays_.rbegin(); rule != delays_.rend(); ++rule)
+        if (full.starts_with(expand(rule->first))) {
+            polls = rule->second;
+            break;
+        }
+    if (polls > 0)
+        late_.push_back({id, answer(full, kind), polls});
+    else
+        requests_.finish(id, answer(full, kind));
     return id;
 }
 
-void HeadlessWebLoader::cancel(RequestId request) { requests_.cancel(request); }
+void HeadlessWebLoader::cancel(RequestId request) {
+    requests_.cancel(request);
+    std::erase_if(late_, [&](const Late& l) { return l.id.value == request.value; });
+}
 
-void HeadlessWebLoader::poll() { requests_.deliver(); }
+void HeadlessWebLoader::poll() {
+    // Due answers are finished before delivering, so one due now goes out in this poll.
+    for (auto it = late_.begin(); it != late_.end();) {
+        if (--it->polls > 0) {
+            ++it;
+            continue;
+        }
+        requests_.finish(it->id, std::move(it->result));
+        it = late_.erase(it);
+    }
+    requests_.deliver();
+}
 
 }  // namespace eng

@@ -24,6 +24,14 @@ public:
     void serve(std::string urlPrefix, std::filesystem::path directory);
     // Loads whose URL starts with `urlPrefix` fail.
     void fail(std::string urlPrefix);
+    // Answers to loads whose URL starts with `urlPrefix` (whatever they are) wait `polls` more
+    // polls, as a slow server's would; the rule added last among matching ones decides, 0
+    // ends the wait. A load cancelled meanwhile is never answered.
+    void delay(std::string urlPrefix, int polls);
+    // How many loads so far asked for a URL containing `marker`, whether or not answered:
+    // lets a random run prove that addresses no answer should lead to were never fetched.
+    void watch(std::string marker) { marker_ = std::move(marker); }
+    [[nodiscard]] std::size_t watchedLoads() const { return watchedLoads_; }
     // Stands `alias` (like "promo:") for `base` (like "https://promo.example/") at the start of
     // rule prefixes and of loaded URLs, whichever was given first.
     void setAlias(std::string alias, std::string base);
@@ -45,8 +53,18 @@ private:
     [[nodiscard]] std::string expand(const std::string& url) const;
     [[nodiscard]] WebResult answer(const std::string& url, WebKind kind) const;
 
+    struct Late {
+        RequestId id;
+        WebResult result;
+        int polls = 0;
+    };
+
     WebLimits limits_;
     std::vector<Rule> rules_;
+    std::vector<std::pair<std::string, int>> delays_;
+    std::vector<Late> late_;
+    std::string marker_;
+    std::size_t watchedLoads_ = 0;
     std::vector<std::pair<std::string, std::string>> aliases_;
     WebRequests requests_;
 };

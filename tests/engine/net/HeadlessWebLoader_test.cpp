@@ -89,6 +89,48 @@ TEST_F(HeadlessWeb, RulesDecideAndTheLatestMatchingOneWins) {
     EXPECT_EQ(fetch("https://cdn.test/news.json")->text, "{\"n\": 1}");
 }
 
+TEST_F(HeadlessWeb, ADelayedAnswerComesThatManyPollsLateOrNeverOnceCancelled) {
+    web_.serve("https://cdn.test/", served());
+    web_.delay("https://cdn.test/", 3);
+    int polls = 0;
+    std::optional<WebResult> got;
+    web_.load("https://cdn.test/news.json", WebKind::Text, [&](WebResult r) { got = std::move(r); });
+    bool cancelledCalled = false;
+    const RequestId cancelled =
+        web_.load("https://cdn.test/news.json", WebKind::Text, [&](WebResult) { cancelledCalled = true; });
+    while (!got && polls < 10) {
+        web_.poll();
+        ++polls;
+        if (polls == 1) web_.cancel(cancelled);
+    }
+    ASSERT_TRUE(got);
+    EXPECT_EQ(polls, 3);
+    EXPECT_EQ(got->text, "{\"n\": 1}");
+    EXPECT_FALSE(cancelledCalled);
+    EXPECT_EQ(web_.pending(), 0u);
+    // A failure is as late as an answer; a delay of 0 ends the wait, and other prefixes never waited.
+    web_.fail("https://cdn.test/");
+    got.reset();
+    web_.load("https://cdn.test/news.json", WebKind::Text, [&](WebResult r) { got = std::move(r); });
+    web_.poll();
+    web_.poll();
+    EXPECT_FALSE(got);
+    web_.poll();
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->ok);
+    web_.delay("https://cdn.test/", 0);
+    EXPECT_TRUE(fetch("https://cdn.test/news.json"));
+}
+
+TEST_F(HeadlessWeb, AWatchedMarkerCountsEveryLoadThatNamesIt) {
+    web_.watch("hostile");
+    web_.serve("https://cdn.test/", served());
+    (void)fetch("https://cdn.test/news.json");
+    (void)fetch("http://hostile.test/x.png", WebKind::Picture);  // refused, but still asked for
+    (void)fetch("https://cdn.test/hostile.png", WebKind::Picture);
+    EXPECT_EQ(web_.watchedLoads(), 2u);
+}
+
 TEST_F(HeadlessWeb, NoUrlReadsOutsideTheServedFolder) {
     web_.serve("https://cdn.test/", served());
     for (const char* rest : {"../secret.txt", "%2e%2e/secret.txt", "%2E%2E%2Fsecret.txt",

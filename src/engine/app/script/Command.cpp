@@ -42,7 +42,8 @@ std::string_view toString(PlatformField what) {
 }
 
 bool isBeforeStart(const CommandBody& body) {
-    return std::holds_alternative<SetRecord>(body) || std::holds_alternative<Seed>(body) ||
+    return std::holds_alternative<SetRecord>(body) || std::holds_alternative<DamageRecord>(body) ||
+           std::holds_alternative<Seed>(body) ||
            std::holds_alternative<ClockSet>(body);
 }
 

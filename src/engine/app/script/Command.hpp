@@ -20,6 +20,10 @@ namespace eng::script {
 
 // --- before start ---------------------------------------------------------------------
 
+struct DamageRecord {  // damage record NAME
+    std::string record;
+    friend bool operator==(const DamageRecord&, const DamageRecord&) = default;
+};
 struct SetRecord {  // set record NAME KEY JSON
     std::string record;
     KeyPath key;
@@ -152,6 +156,11 @@ struct NetFail {  // net fail URLPREFIX
     std::string prefix;
     friend bool operator==(const NetFail&, const NetFail&) = default;
 };
+struct NetDelay {  // net delay URLPREFIX MS
+    std::string prefix;
+    std::int64_t ms = 0;
+    friend bool operator==(const NetDelay&, const NetDelay&) = default;
+};
 
 // --- expectations -----------------------------------------------------------------------
 
@@ -220,10 +229,10 @@ struct Quit {
 using CommandBody = std::variant<
     SetRecord, Seed, ClockSet, Start, Wait, Frames, WaitFor, Tap, TapXY, Pointer, Touch, Drag,
     KeyBack, App, Accel, Rng, ClockJump, Restart, AdsVideo, AdsNext, AdsInterstitial, NetServe,
-    NetFail, ExpectSave, ExpectRecord, ExpectVar, ExpectNode, ExpectSoundPlayed,
+    NetFail, NetDelay, DamageRecord, ExpectSave, ExpectRecord, ExpectVar, ExpectNode, ExpectSoundPlayed,
     ExpectSoundVolume, ExpectPlatform, Screenshot, DumpSave, DumpTree, DumpSounds, Quit>;
 
-// `set record`, `seed` and `clock set` prepare the first start and may only open a script.
+// `set record`, `damage record`, `seed` and `clock set` prepare the first start and may only open a script.
 [[nodiscard]] bool isBeforeStart(const CommandBody& body);
 
 struct Command {

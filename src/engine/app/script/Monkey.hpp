@@ -3,6 +3,7 @@
 // driver command line, so that the run's replay is an ordinary script. The generator knows no
 // rule of the game; it is shown the buttons on screen and the fingers it has down.
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,9 +18,23 @@ struct MonkeyView {
     Rect stage;                  // where a tap lands on the stage
 };
 
+// A URL with this in it is one only a hostile answer names: the run fails when the game opens
+// or loads one.
+inline constexpr const char* kHostileMarker = "hostile";
+
+// The promotion server's answers a run can pick (`good`, `malformed`, `hostile`), written into
+// `dir`: the interstitial's rule and picture and the more-games list with its icons, as the
+// server at `promoBase` would send them. False when the folder cannot be written.
+bool writeMonkeyAnswers(const std::filesystem::path& dir, const std::string& promoBase);
+
 class MonkeyEvents {
 public:
-    explicit MonkeyEvents(std::uint64_t seed) : random_(seed ^ 0x6d6f6e6b6579ULL) {}
+    // Record profiles, one per seed in turn.
+    static constexpr std::uint64_t kProfiles = 9;
+
+    // `answers` is the folder of writeMonkeyAnswers, as the replay names it.
+    MonkeyEvents(std::uint64_t seed, std::string answers)
+        : random_(seed ^ 0x6d6f6e6b6579ULL), answers_(std::move(answers)) {}
 
     // The lines that set up the run's records before the game starts (a profile by seed).
     [[nodiscard]] std::vector<std::string> profile(std::uint64_t seed, std::int64_t nowMs) const;
@@ -34,8 +49,10 @@ private:
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
     [[nodiscard]] std::string point(const Rect& stage, bool anywhere);
     [[nodiscard]] std::string waitLine();
+    [[nodiscard]] std::string netLine();
 
     std::mt19937_64 random_;
+    std::string answers_;
     std::vector<std::string> burst_;  // lines still to come of a burst
     bool tapButton_ = false;
 };

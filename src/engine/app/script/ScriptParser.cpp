@@ -135,6 +135,13 @@ Outcome setRecord(Args& a) {
     return CommandBody{SetRecord{std::string(*record), std::move(*key), std::move(*value)}};
 }
 
+Outcome damageRecord(Args& a) {
+    const auto record = a.word("NAME");
+    a.end();
+    if (a.failed()) return a.problem();
+    return CommandBody{DamageRecord{std::string(*record)}};
+}
+
 Outcome seed(Args& a) {
     const auto n = a.integer<std::uint64_t>("N");
     a.end();
@@ -294,6 +301,14 @@ Outcome netFail(Args& a) {
     return CommandBody{NetFail{std::string(*prefix)}};
 }
 
+Outcome netDelay(Args& a) {
+    const auto prefix = a.word("URLPREFIX");
+    const auto ms = a.count("MS");
+    a.end();
+    if (a.failed()) return a.problem();
+    return CommandBody{NetDelay{std::string(*prefix), *ms}};
+}
+
 Outcome expectSave(Args& a) {
     auto key = a.key("KEY");
     auto check = key ? jsonCheck(a) : std::nullopt;
@@ -430,6 +445,7 @@ struct Entry {
 
 constexpr std::array kCommands{
     Entry{"set record", "set record NAME KEY JSON", setRecord},
+    Entry{"damage record", "damage record NAME", damageRecord},
     Entry{"seed", "seed N", seed},
     Entry{"clock set", "clock set MS", clockSet},
     Entry{"start", "start", bare<Start>},
@@ -455,6 +471,7 @@ constexpr std::array kCommands{
     Entry{"ads interstitial", "ads interstitial ready|none", adsInterstitial},
     Entry{"net serve", "net serve URLPREFIX DIR", netServe},
     Entry{"net fail", "net fail URLPREFIX", netFail},
+    Entry{"net delay", "net delay URLPREFIX MS", netDelay},
     Entry{"expect save", "expect save KEY OP JSON | expect save KEY absent|present", expectSave},
     Entry{"expect record", "expect record NAME KEY OP JSON | expect record NAME KEY absent|present",
           expectRecord},

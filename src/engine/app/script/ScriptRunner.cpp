@@ -7,11 +7,13 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <set>
 #include <thread>
 
 #include "engine/app/Engine.hpp"
+#include "engine/app/StopSignal.hpp"
 #include "engine/app/script/FrameCheck.hpp"
 #include "engine/app/script/Monkey.hpp"
 #include "engine/app/script/NodeQuery.hpp"
@@ -20,6 +22,7 @@
 #include "engine/net/HeadlessWebLoader.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/SdlCanvas.hpp"
+#include "engine/store/RecordFile.hpp"
 
 namespace eng::script {
 
@@ -30,6 +33,23 @@ constexpr const char* kPromoBase = BOUTIQUE_PROMO_BASE;
 
 struct Failure {
     std::string message;
+};
+
+// SIGTERM or SIGINT arrived: the run ends as at a normal exit, records written.
+struct Stopped {
+    int signal = 0;
+};
+
+int stoppedExit(const Stopped& s) {
+    std::cerr << "boutique: stopped by signal " << s.signal << "; every record written\n";
+    return 128 + s.signal;
+}
+
+struct NetRule {
+    std::string prefix;
+    std::string dir;
+    bool serve = false;
+    int delayPolls = -1;  // a delay rule when 0 or more
 };
 
 class Runner {
@@ -51,6 +71,7 @@ public:
     int run(const std::vector<Command>& commands) {
         for (const Command& c : commands) {
             try {
+                checkStop();
                 if (exited_ && !allowedAfterExit(c.body))
                     throw Failure{"expected the game to be running, found it has exited"};
                 if (std::holds_alternative<Start>(c.body)) {
@@ -70,6 +91,9 @@ public:
                 std::cerr << c.where() << ": " << f.message << "\n";
                 finish(1);
                 return 1;
+            } catch (const Stopped& s) {
+                finish(0);
+                return stoppedExit(s);
             }
         }
         return finish(0);
@@ -82,6 +106,13 @@ public:
             std::cerr << "monkey: cannot write the replay " << replay << "\n";
             return 2;
         }
+        // The promotion server's answers the run picks from, beside the replay.
+        const std::string answers = replay.filename().string() + ".answers";
+        if (!writeMonkeyAnswers(scriptDir_ / answers, kPromoBase)) {
+            std::cerr << "monkey: cannot write the server's answers into " << (scriptDir_ / answers) << "\n";
+            return 2;
+        }
+        watchMarker_ = kHostileMarker;
         int lineNo = 0;
         // Each line is on the disk before it runs, so a crash still leaves its replay.
         const auto emit = [&](const std::string& line) -> std::optional<Command> {
@@ -114,14 +145,20 @@ public:
                 }
             }
         });
-        MonkeyEvents gen(seed);
-        for (const std::string& line : gen.profile(seed, realTimeMs_))
-            if (auto c = emit(line)) execute(c->body);
+        MonkeyEvents gen(seed, answers);
+        try {
+            for (const std::string& line : gen.profile(seed, realTimeMs_))
+                if (auto c = emit(line)) execute(c->body);
+        } catch (const Failure& f) {
+            std::cerr << "monkey: the record profile failed: " << f.message << "\n";
+            return finish(1);
+        }
         if (auto c = emit("start")) {
             (void)c;
             startGame();
         }
-        const auto started = std::chrono::steady_clock::now();
+        monkeyStart_ = std::chrono::steady_clock::now();
+        const std::uint64_t every = std::max<std::uint64_t>(1, events / 10);
         for (std::uint64_t i = 0; i < events; ++i) {
             MonkeyView view;
             view.exited = exited_;
@@ -130,6 +167,7 @@ public:
             const auto c = emit(gen.next(view));
             if (!c) return finish(1);
             try {
+                checkStop();
                 const bool restart = std::holds_alternative<Restart>(c->body);
                 execute(c->body);
                 // What the exit wrote is what the next start reads, record by record.
@@ -152,52 +190,90 @@ public:
                     std::cerr << c->where() << ": " << f.message << "\n";
                     return finish(1);
                 }
+            } catch (const Stopped& s) {
+                over = true;
+                report(i, seed);
+                finish(0);
+                return stoppedExit(s);
             }
             ++beats_;
-            if (root_ && engine_)
-                if (auto broken = root_->brokenInvariant()) {
+            if (root_ && engine_) {
+                if (auto broken = brokenAfterEvent()) {
                     std::cerr << c->where() << ": after this event, " << *broken << "\n";
                     return finish(1);
                 }
+                for (auto& screen : root_->screensShown()) screensReached_.insert(std::move(screen));
+            }
+            if ((i + 1) % every == 0) progress(i + 1);
         }
         over = true;
-        const double wallS = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        if (engine_) gameMsTotal_ += engine_->clock().nowMs();
-        std::cout << "monkey: " << events << " events, seed " << seed << ", " << wallS
-                  << " s of wall time, " << gameMsTotal_ / 3'600'000.0 << " h of game time, peak RSS "
-                  << peakRssKb() / 1024 << " MiB\n";
-        std::cout << "monkey: elements seen shown:";
-        for (const auto& name : seen_) std::cout << " " << name;
-        std::cout << "\n";
+        report(events, seed);
         return finish(0);
     }
 
 private:
-    // Centres of the buttons a finger could press now, noting the names of what is shown.
+    // What no event may lead to, whatever the game: a hostile answer's link opened or its
+    // addresses loaded; then the game's own rules.
+    std::optional<std::string> brokenAfterEvent() {
+        if (const auto& opened = engine_->platform().opened(); opened && opened->find(watchMarker_) != std::string::npos)
+            return "the game opened a link only a hostile answer names: " + *opened;
+        if (web_ != nullptr && web_->watchedLoads() > 0)
+            return "the game asked for an address only a hostile answer names";
+        return root_->brokenInvariant();
+    }
+
+    double gameHours() const {
+        return (gameMsTotal_ + (engine_ ? static_cast<double>(engine_->clock().nowMs()) : 0.0)) / 3'600'000.0;
+    }
+
+    // One line of the memory curve.
+    void progress(std::uint64_t done) const {
+        const double wallS = std::chrono::duration<double>(std::chrono::steady_clock::now() - monkeyStart_).count();
+        std::cout << "monkey: at " << done << " events, " << wallS << " s, " << gameHours()
+                  << " h of game time, RSS " << rssKb("VmRSS:") / 1024 << " MiB, peak "
+                  << rssKb("VmHWM:") / 1024 << " MiB, " << screensReached_.size() << " screens reached\n";
+        std::cout.flush();
+    }
+
+    void report(std::uint64_t done, std::uint64_t seed) const {
+        const double wallS = std::chrono::duration<double>(std::chrono::steady_clock::now() - monkeyStart_).count();
+        std::cout << "monkey: " << done << " events, seed " << seed << ", " << wallS << " s of wall time, "
+                  << gameHours() << " h of game time, peak RSS " << rssKb("VmHWM:") / 1024 << " MiB\n";
+        std::cout << "monkey: screens reached:";
+        for (const auto& name : screensReached_) std::cout << " [" << name << "]";
+        std::cout << "\nmonkey: screens not reached:";
+        if (root_)
+            for (const auto& name : root_->screenList())
+                if (!screensReached_.contains(name)) std::cout << " [" << name << "]";
+        std::cout << "\n";
+    }
+
+    // Centres of the buttons a finger could press now, back-most first.
     std::vector<Point> shownButtons() {
         std::vector<Point> out;
         const Stage& stage = engine().stage();
-        const std::function<void(const DisplayObject&, int)> walk = [&](const DisplayObject& node, int depth) {
+        const std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& node) {
             for (std::size_t i = 0; i < node.numChildren(); ++i) {
                 const DisplayObject* child = node.childAt(i);
                 if (child == nullptr || !child->visible()) continue;
-                if (depth <= 4 && !child->name().empty() && seen_.size() < 4096) seen_.insert(child->name());
-                if (child->buttonMode) {
+                // A button, or anything that answers a finger (a seated customer's hit area).
+                if (child->buttonMode || child->hasListener(events::Click) ||
+                    child->hasListener(events::MouseDown) || child->hasListener(events::MouseUp)) {
                     const auto touchable = nodeProperty(child, NodeProp::Touchable, stage);
                     const Point p = stageCentre(*child);
                     if (touchable && touchable->get<bool>() && stage.stageRect().contains(p)) out.push_back(p);
                 }
-                walk(*child, depth + 1);
+                walk(*child);
             }
         };
-        walk(stage, 0);
+        walk(stage);
         return out;
     }
 
-    static long peakRssKb() {
+    static long rssKb(std::string_view field) {
         std::ifstream status("/proc/self/status");
         for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6);
+            if (line.starts_with(field)) return std::atol(line.c_str() + field.size());
         return 0;
     }
 
@@ -222,11 +298,14 @@ private:
         web_ = web.get();
         web_->setAlias("promo:", kPromoBase);
         for (const auto& rule : netRules_) {
-            if (rule.serve)
+            if (rule.delayPolls >= 0)
+                web_->delay(rule.prefix, rule.delayPolls);
+            else if (rule.serve)
                 web_->serve(rule.prefix, scriptDir_ / rule.dir);
             else
                 web_->fail(rule.prefix);
         }
+        if (!watchMarker_.empty()) web_->watch(watchMarker_);
         services.sound = std::move(sound);
         services.web = std::move(web);
         // Nobody sits at a headless run to close an interstitial.
@@ -265,7 +344,12 @@ private:
         return code;
     }
 
+    static void checkStop() {
+        if (const int sig = stopSignal()) throw Stopped{sig};
+    }
+
     void frame() {
+        checkStop();
         engine_->step(Stage::kFrameMs);
         ++beats_;
         if (frameCheck_)
@@ -537,14 +621,44 @@ private:
                                                                         : HouseAdService::VideoEnd::Error);
     }
 
+    // A rule replaces an earlier one of its kind for the same prefix, which it would shadow
+    // anyway: a long run's rules stay few.
+    void addNetRule(NetRule rule) {
+        std::erase_if(netRules_, [&](const NetRule& r) {
+            return r.prefix == rule.prefix && (r.delayPolls >= 0) == (rule.delayPolls >= 0);
+        });
+        netRules_.push_back(std::move(rule));
+    }
+
     void on(const NetServe& c) {
-        netRules_.push_back({c.prefix, c.dir, true});
+        addNetRule({c.prefix, c.dir, true});
         if (web_) web_->serve(c.prefix, scriptDir_ / c.dir);
     }
 
     void on(const NetFail& c) {
-        netRules_.push_back({c.prefix, {}, false});
+        addNetRule({c.prefix, {}, false});
         if (web_) web_->fail(c.prefix);
+    }
+
+    void on(const NetDelay& c) {
+        // Answers are handed over at polls, one a frame.
+        const auto polls = static_cast<int>(std::min<double>(
+            std::ceil(static_cast<double>(c.ms) / Stage::kFrameMs), std::numeric_limits<int>::max()));
+        addNetRule({c.prefix, {}, false, polls});
+        if (web_) web_->delay(c.prefix, polls);
+    }
+
+    // Cuts the stored file short, as a crash in the middle of an old-style write would.
+    void on(const DamageRecord& c) {
+        if (engine_) throw Failure{"expected damage record before start, found the game running"};
+        if (!RecordStore::validName(c.record))
+            throw Failure{"expected a record name, found " + c.record};
+        const auto paths = RecordPaths::of(dataDir_, c.record);
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(paths.main, ec);
+        if (ec) throw Failure{"expected a stored record " + c.record + " to damage, found none"};
+        std::filesystem::resize_file(paths.main, size / 2, ec);
+        if (ec) throw Failure{"expected to damage record " + c.record + ", found " + ec.message()};
     }
 
     void on(const ExpectSave& c) { expectJson("save", recordData("GuestDressup"), c.key, c.check); }
@@ -624,12 +738,6 @@ private:
             throw Failure{"expected to write " + file + ", found " + err};
     }
 
-    struct NetRule {
-        std::string prefix;
-        std::string dir;
-        bool serve = false;
-    };
-
     const RootFactory& rootFactory_;
     std::filesystem::path assetDir_, soundRoot_, dataDir_, scriptDir_;
     std::uint64_t seed_;
@@ -649,7 +757,9 @@ private:
     // For the random-event run.
     std::atomic<std::uint64_t> beats_{0};
     double gameMsTotal_ = 0;
-    std::set<std::string> seen_;
+    std::set<std::string> screensReached_;
+    std::string watchMarker_;  // an address with this in it is never to be loaded or opened
+    std::chrono::steady_clock::time_point monkeyStart_;
     std::map<std::string, nlohmann::json> exitRecords_;  // held by the game when it exited
 };
 
