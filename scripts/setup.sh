@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-  librsvg2-dev nlohmann-json3-dev zlib1g-dev libpugixml-dev libcurl4-openssl-dev
+  librsvg2-dev nlohmann-json3-dev zlib1g-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-quicksand clang-tidy
   clang libclang-rt-14-dev

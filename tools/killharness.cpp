@@ -6,7 +6,11 @@
 // the binary's crash-point setting (engine/store/CrashPoint.hpp), and at random moments timed
 // from the binary's trace of its saves. Only kills that land inside a save are counted.
 //
-//   killharness BINARY WORKDIR [--kills N] [--seed S] [--byte-step B]
+// Then it sends SIGTERM (every fourth time SIGINT) at random moments of such runs, `--terms`
+// times: each must exit by itself (128 + the signal) or finish, with every save it began done,
+// and a game in the middle of a long wait must stop at once with its save written.
+//
+//   killharness BINARY WORKDIR [--kills N] [--seed S] [--byte-step B] [--terms T]
 //
 // CI runs 300 kills (byte offsets every 25); the full run is the defaults, 1,000 kills with
 // byte offsets every 5: build/tests/killharness build/boutique /tmp/kills
@@ -45,11 +49,13 @@ struct Options {
     long kills = 1000;
     unsigned seed = 1;
     std::size_t byteStep = 5;
+    long terms = 100;
 };
 
 // One run of the binary; true when it was killed (by itself or by us).
 struct Run {
     bool killed = false;
+    bool stopped = false;  // exited by itself, saying a stop signal ended it
     bool exitedBadly = false;
     std::string trace;
 };
@@ -127,6 +133,39 @@ public:
         std::cout << "killharness: " << counted << " kills inside saves (" << deterministic
                   << " at set points, " << randomKills << " at random moments of "
                   << attempts << " runs); every record read old or new\n";
+        return terminations(value);
+    }
+
+    // SIGTERM at random moments, now and then with SIGINT: the run must end by itself, with
+    // every save it began finished, and a game that is running must exit at once.
+    int terminations(long value) {
+        long inside = 0;
+        for (long t = 0; t < o_.terms; ++t) {
+            const long first = value + 1;
+            value += 30;
+            std::uniform_int_distribution<int> delayUs(0, 40000);
+            const int sig = t % 4 == 3 ? SIGINT : SIGTERM;
+            const Run r = once(script(first, t % 2, 30), {}, delayUs(random_), sig);
+            if (r.killed) return fail("a run ended by signal " + std::to_string(sig) + " died of it");
+            if (!r.stopped && r.exitedBadly) return fail("a run ended by a signal exited badly");
+            if (killedInsideASave(r.trace)) return fail("a run ended by a signal left a save unfinished");
+            if (!check()) return fail("after a signal");
+            if (r.stopped) ++inside;
+        }
+        // A game on screen, in the middle of a long wait.
+        const fs::path scriptFile = o_.work / "game.script";
+        std::ofstream(scriptFile, std::ios::trunc) << "set record introDressup bolIntro true\nstart\nwait 360000000\n";
+        const auto t0 = std::chrono::steady_clock::now();
+        const Run game = once({}, {}, 1500000, SIGTERM, scriptFile);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (!game.stopped) return fail("a game waiting a hundred hours did not stop cleanly at SIGTERM");
+        if (s > 20) return fail("a game took " + std::to_string(s) + " s to stop at SIGTERM");
+        eng::PosixFileSystem disk;
+        if (eng::loadRecordFile(disk, eng::RecordPaths::of(data(), "GuestDressup")).from == eng::RecordLoad::From::Nothing)
+            return fail("a game stopped at SIGTERM left no save");
+        std::cout << "killharness: " << o_.terms << " runs ended by SIGTERM/SIGINT (" << inside
+                  << " stopped before their end), each exiting by itself with every save finished; a "
+                  << "game in a long wait stopped in " << s << " s with its save written\n";
         return 0;
     }
 
@@ -151,10 +190,13 @@ private:
         return s;
     }
 
-    Run once(const std::string& text, const std::string& crashPoint, std::optional<int> killAfterUs) {
-        const fs::path scriptFile = o_.work / "run.script";
+    Run once(const std::string& text, const std::string& crashPoint, std::optional<int> killAfterUs,
+             int sig = SIGKILL, fs::path scriptFile = {}) {
+        if (scriptFile.empty()) {
+            scriptFile = o_.work / "run.script";
+            std::ofstream(scriptFile, std::ios::trunc) << text;
+        }
         const fs::path traceFile = o_.work / "trace";
-        std::ofstream(scriptFile, std::ios::trunc) << text;
         fs::remove(traceFile);
         const pid_t pid = ::fork();
         if (pid == 0) {
@@ -170,13 +212,19 @@ private:
             std::_Exit(127);
         }
         if (killAfterUs) {
+            // A stop signal counts from the first save on: before the binary has set up its
+            // handler, a signal ends any process.
+            if (sig != SIGKILL)
+                for (int i = 0; i < 400 && !fs::exists(traceFile); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
             std::this_thread::sleep_for(std::chrono::microseconds(*killAfterUs));
-            ::kill(pid, SIGKILL);
+            ::kill(pid, sig);
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
         Run r;
-        r.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        r.killed = WIFSIGNALED(status);
+        r.stopped = WIFEXITED(status) && WEXITSTATUS(status) == 128 + sig && sig != SIGKILL;
         r.exitedBadly = !r.killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         r.trace = readAll(traceFile);
         return r;
@@ -221,7 +269,7 @@ private:
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: killharness BINARY WORKDIR [--kills N] [--seed S] [--byte-step B]\n";
+        std::cerr << "usage: killharness BINARY WORKDIR [--kills N] [--seed S] [--byte-step B] [--terms T]\n";
         return 2;
     }
     Options o;
@@ -231,6 +279,7 @@ int main(int argc, char** argv) {
         const std::string flag = argv[i];
         if (flag == "--kills") o.kills = std::atol(argv[i + 1]);
         else if (flag == "--seed") o.seed = static_cast<unsigned>(std::atol(argv[i + 1]));
+        else if (flag == "--terms") o.terms = std::atol(argv[i + 1]);
         else if (flag == "--byte-step") o.byteStep = static_cast<std::size_t>(std::max(1L, std::atol(argv[i + 1])));
     }
     return Harness(o).run();

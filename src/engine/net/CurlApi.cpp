@@ -29,7 +29,9 @@ const CurlApi* load() {
                      bind(lib, "curl_multi_info_read", api.multi_info_read) && bind(lib, "curl_multi_poll", api.multi_poll) &&
                      bind(lib, "curl_easy_init", api.easy_init) && bind(lib, "curl_easy_cleanup", api.easy_cleanup) &&
                      bind(lib, "curl_easy_setopt", api.easy_setopt) && bind(lib, "curl_easy_getinfo", api.easy_getinfo) &&
-                     bind(lib, "curl_easy_strerror", api.easy_strerror);
+                     bind(lib, "curl_easy_strerror", api.easy_strerror) &&
+                     bind(lib, "curl_slist_append", api.slist_append) &&
+                     bind(lib, "curl_slist_free_all", api.slist_free_all);
     if (!all) {
         std::cerr << "web: the libcurl found lacks what the game needs; web loads will fail\n";
         dlclose(lib);

@@ -20,6 +20,8 @@ struct CurlApi {
     CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
     CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
     const char* (*easy_strerror)(CURLcode);
+    curl_slist* (*slist_append)(curl_slist*, const char*);
+    void (*slist_free_all)(curl_slist*);
 };
 
 // Loaded once (thread-safe); null when libcurl cannot be loaded (said once on standard error).

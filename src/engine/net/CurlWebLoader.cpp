@@ -62,7 +62,8 @@ WebResult resultOf(const CurlApi& curl, CurlWebLoader::Transfer& t, CURLcode cod
 
 }  // namespace
 
-CurlWebLoader::CurlWebLoader(WebLimits limits, bool held) : held_(held), limits_(limits) {}
+CurlWebLoader::CurlWebLoader(WebLimits limits, bool held, std::optional<CurlLocalRoute> route)
+    : held_(held), limits_(limits), route_(std::move(route)) {}
 
 CurlWebLoader::Started CurlWebLoader::startCurl() {
     Started s;
@@ -115,6 +116,7 @@ CurlWebLoader::~CurlWebLoader() {
     for (auto& [id, transfer] : transfers_) drop(*transfer);
     transfers_.clear();
     if (multi_) curl_->multi_cleanup(multiOf(multi_));
+    if (routeList_ != nullptr) curl_->slist_free_all(static_cast<curl_slist*>(routeList_));
     if (globalInit_) curl_->global_cleanup();
 }
 
@@ -154,6 +156,15 @@ std::optional<std::string> CurlWebLoader::start(Transfer& t, const std::string& 
     set(curl_->easy_setopt(e, CURLOPT_PRIVATE, &t));
     // Signals would reach the game's thread from the resolver's timeouts.
     set(curl_->easy_setopt(e, CURLOPT_NOSIGNAL, 1L));
+    if (route_) {
+        if (routeList_ == nullptr) {
+            const std::string to = route_->host + ":443:127.0.0.1:" + std::to_string(route_->port);
+            routeList_ = curl_->slist_append(nullptr, to.c_str());
+        }
+        ok = ok && routeList_ != nullptr;
+        set(curl_->easy_setopt(e, CURLOPT_CONNECT_TO, static_cast<curl_slist*>(routeList_)));
+        set(curl_->easy_setopt(e, CURLOPT_CAINFO, route_->caFile.c_str()));
+    }
     if (!ok) return "cannot set up a safe transfer";
     // Not needed for safety; compressed answers still count against the cap once unpacked.
     curl_->easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");

@@ -16,13 +16,25 @@ namespace eng {
 
 struct CurlApi;
 
+// Only for tests against a server of their own on this machine: every connection to
+// `host`:443 goes to 127.0.0.1:`port` instead, and `caFile` is the one authority trusted. Every
+// other rule (https only, the certificate checked against the host, no redirects) still holds.
+// The game never sets it.
+struct CurlLocalRoute {
+    std::string host;
+    int port = 0;
+    std::string caFile;
+};
+
 class CurlWebLoader final : public WebLoader {
 public:
     // When libcurl cannot start, says so once on stderr and every load fails. libcurl is
     // loaded and started on a worker thread by the first load; `held` keeps it from loading
     // at all until release() (the window holds the web until its first screen is shown, so
     // libcurl and its TLS stack never compete with it). Loads asked for meanwhile wait.
-    explicit CurlWebLoader(WebLimits limits = {}, bool held = false);
+    // `route` is for tests only (see CurlLocalRoute).
+    explicit CurlWebLoader(WebLimits limits = {}, bool held = false,
+                           std::optional<CurlLocalRoute> route = std::nullopt);
     ~CurlWebLoader() override;
     CurlWebLoader(const CurlWebLoader&) = delete;
     CurlWebLoader& operator=(const CurlWebLoader&) = delete;
@@ -62,6 +74,8 @@ private:
     bool globalInit_ = false;
     std::future<Started> starting_;
     WebLimits limits_;
+    std::optional<CurlLocalRoute> route_;
+    void* routeList_ = nullptr;  // curl_slist of route_, kept while transfers may use it
     std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers_;  // those without a handle wait
     WebRequests requests_;
 };
