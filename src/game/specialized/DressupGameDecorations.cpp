@@ -305,6 +305,17 @@ void ShopHall::hidePlate() {
 void ShopHall::acceptElem() {
     if (vars_.saveDataObject == nullptr) return;
     eng::Record& rec = *vars_.saveDataObject;
+    // The plate can outlive what it was shown for: a level bought while it stood would be
+    // bought again below the station's own, lowering it. Only a level above the station's,
+    // while it is not building, is still for sale; any other confirmation buys nothing.
+    if (vars_._cat == 1) {
+        const auto station = static_cast<std::size_t>(std::clamp(vars_._tmpElem, 0, kStationCount - 1));
+        const int level = std::clamp(vars_._tmpOb + 1, 1, 5);
+        if (readIntAt(rec, "blockS", {station}, 0) != 0 || readIntAt(rec, "upgradeStation", {station}, 0) >= level) {
+            respingElem();
+            return;
+        }
+    }
     hidePlate();
     sound_.play("cumperi");
     if (auto* sag = rootClip("mcSag")) {
