@@ -24,8 +24,10 @@ class taskBarClass;
 
 class TaskHall : public LobbyAddOn {
 public:
-    static constexpr double kBannerInX = 885;
-    static constexpr double kBannerOutX = 1200;
+    // The completion banner slides in from the screen's left edge to the task panel's place
+    // in the bottom-left corner, and back out.
+    static constexpr double kBannerInX = 148;
+    static constexpr double kBannerOutX = -160;
     static constexpr double kBannerInS = 1.0;
     static constexpr double kBannerOutS = 0.5;
     static constexpr double kBannerHoldMs = 1500;

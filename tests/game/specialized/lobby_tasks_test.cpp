@@ -5,6 +5,7 @@
 #include "LobbyHarness.hpp"
 #include "game/reusables/SaveDefaults.hpp"
 #include "game/reusables/taskBarClass.hpp"
+#include "game/specialized/DressupGameTasks.hpp"
 
 namespace game {
 namespace {
@@ -74,13 +75,13 @@ TEST(LobbyTasks, ServedCustomersCompleteTheirTaskOnceAndTheNextShows) {
     EXPECT_TRUE(h.hud("mcTaskComplet")->visible());
     const int xpServed = saved(h, "xp");
     h.run(1000);
-    EXPECT_DOUBLE_EQ(h.hud("mcTaskComplet")->x(), 885);
+    EXPECT_DOUBLE_EQ(h.hud("mcTaskComplet")->x(), TaskHall::kBannerInX);
     EXPECT_EQ(saved(h, "xp"), xpServed + 25);
     EXPECT_EQ(saved(h, "nrTask"), 1);
     EXPECT_EQ(saved(h, "nrTaskComplete"), 0);
     EXPECT_EQ(h.rec->get("arrTipTask")->size(), 1U);
     h.run(1500 + 600);
-    EXPECT_DOUBLE_EQ(h.hud("mcTaskComplet")->x(), 1200);
+    EXPECT_DOUBLE_EQ(h.hud("mcTaskComplet")->x(), TaskHall::kBannerOutX);
     EXPECT_TRUE(h.hud("mcTask")->visible());
     EXPECT_EQ(h.textOf(h.hud("mcTask"), "txtTask"), "Earn 0/300");
     EXPECT_EQ(h.rec->get("tipTask")->get<std::string>(), "Earn");
