@@ -1,7 +1,5 @@
 #include "game/specialized/DressupGameTutorial.hpp"
 
-#include <algorithm>
-
 #include "engine/app/Engine.hpp"
 #include "engine/library/Clip.hpp"
 #include "engine/store/Record.hpp"
@@ -10,6 +8,7 @@
 #include "game/reusables/VarClass.hpp"
 #include "game/reusables/taskBarClass.hpp"
 #include "game/specialized/DressupGame.hpp"
+#include "game/specialized/DressupGameRules.hpp"
 #include "game/specialized/taskRules.hpp"
 
 namespace game {
@@ -70,7 +69,14 @@ void TutorialHall::say(const std::string& text) {
     const double half = box.w / 2;
     const double left = bt.x - kHintGap - half;
     const double right = bt.x + bt.w + kHintGap + half;
-    hint_->setX(left - half >= 0 ? left : std::min(right, 1024.0 - half));
+    if (left - half >= 0) {
+        hint_->setX(left);
+    } else if (right + half <= lobby::kStageW) {
+        hint_->setX(right);
+    } else {
+        // No room beside it: under it.
+        hint_->setY(bt.y + bt.h + kHintGap + box.h / 2);
+    }
 }
 
 bool TutorialHall::take(LobbyStep step, int /*station*/) {

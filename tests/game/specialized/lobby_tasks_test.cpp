@@ -290,5 +290,40 @@ TEST(LobbyTaskList, GoesWithTheLobby) {
     EXPECT_EQ(list(h), nullptr);
 }
 
+// The tutorial's line of guidance: on the root, no touches, clear of the task button wherever
+// the HUD puts it, and gone with the lobby.
+TEST(LobbyTutorialHint, StandsClearOfTheTaskButtonAndGoesWithTheLobby) {
+    struct Case {
+        const char* what;
+        eng::Point button;
+    };
+    const Case cases[] = {{"the button elsewhere", {708, 548}}, {"the button where the line stands", {470, 104}},
+                          {"the button at the line's left end", {240, 104}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LobbyHarness h;  // a fresh record: the tutorial's first step
+        h.hud("btTask")->setPosition(c.button.x, c.button.y);
+        // Something of a button's size to stand clear of (the fixture's button has no picture).
+        (void)h.engine->library().loadLater(taskBarClass::kArt);
+        h.hud("btTask")->addChild(h.engine->library().create("TaskBtX"));
+        h.build();
+        auto* hint = h.root->child<eng::Clip>("mcTextTut");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(h.textOf(hint, "txtTut"), "Tap your first customer when she sits");
+        EXPECT_FALSE(hint->touchEnabled());
+        EXPECT_FALSE(hint->childrenTouchEnabled());
+        const eng::Rect box = hint->bounds(nullptr);
+        EXPECT_GE(box.x, 0);
+        EXPECT_LE(box.x + box.w, 1024);
+        const eng::Rect bt = h.hud("btTask")->bounds(nullptr);
+        ASSERT_GT(bt.w, 0);
+        EXPECT_FALSE(bt.x < box.x + box.w && box.x < bt.x + bt.w && bt.y < box.y + box.h && box.y < bt.y + bt.h)
+            << "line " << box.x << "+" << box.w << ", button " << bt.x << "+" << bt.w;
+        h.engine->stage().removeAndDispose(*h.lobby);
+        h.frame();
+        EXPECT_EQ(h.root->child<eng::Clip>("mcTextTut"), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace game
