@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
 #include <iostream>
 #include <limits>
 #include <tuple>
 #include <vector>
 
+#include "engine/render/RasterDiskCache.hpp"
 #include "engine/render/SvgRasterizer.hpp"
 
 namespace eng {
@@ -34,6 +38,16 @@ TexturePtr RasterCache::upload(const Image& img) {
 }
 
 namespace {
+// Everything that shapes a text's pixels but its font's file, which the disk cache stats.
+template <class Probe>
+std::string textDiskKey(const Probe& p) {
+    char numbers[160];
+    std::snprintf(numbers, sizeof numbers, "%.17g|%08x|%d|%d|%.17g|%.17g|%d|%d|", p.size,
+                  static_cast<unsigned>(p.colour), p.align, p.bold ? 1 : 0, p.fitMin, p.box,
+                  p.multiline ? 1 : 0, p.bucket);
+    return std::string(numbers) + std::string(p.text);
+}
+
 std::size_t bytesOf(const RasterCache::Entry& e) {
     return static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
 }
@@ -110,12 +124,26 @@ const RasterCache::Entry* RasterCache::text(const TextStyle& style, const std::s
         it->second.first.lastFrame = frame_;
         return it->second.first.texture ? &it->second.first : nullptr;
     }
-    ++stats_.textRasterised;
     TextKey key{std::string(probe.font), probe.size, probe.colour, probe.align, probe.bold,
                 probe.fitMin, std::string(probe.text), probe.box, probe.multiline, probe.bucket};
     Entry e;
     e.lastFrame = frame_;
-    if (auto ti = textRasterizer_.render(style, s, boxWidth, multiline, std::exp2(bucket / 4.0))) {
+    // The first screen's texts come from the disk cache as its pictures do, so a returning
+    // player's cover opens no font.
+    const bool firstFrames = disk_ != nullptr && frame_ <= kDiskFrames;
+    const std::filesystem::path font(style.fontFile.empty() ? std::string(BOUTIQUE_FONT) : style.fontFile);
+    std::string diskKey;
+    std::optional<TextImage> ti;
+    if (firstFrames) {
+        diskKey = textDiskKey(probe);
+        if (auto kept = disk_->loadText(font, diskKey)) ti = TextImage{std::move(kept->image), kept->width, kept->height};
+    }
+    if (!ti) {
+        ++stats_.textRasterised;
+        ti = textRasterizer_.render(style, s, boxWidth, multiline, std::exp2(bucket / 4.0));
+        if (ti && firstFrames) disk_->storeText(font, diskKey, {ti->image, ti->width, ti->height});
+    }
+    if (ti) {
         e.texture = upload(ti->image);
         e.serial = newSerial();
         e.width = ti->image.width;

@@ -12,6 +12,7 @@ namespace eng {
 namespace {
 
 constexpr std::array<char, 8> kMagic{'B', 'H', 'R', 'A', 'S', 'T', '0', '1'};
+constexpr std::array<char, 8> kTextMagic{'B', 'H', 'T', 'E', 'X', 'T', '0', '1'};
 
 std::uint64_t fnv1a(const std::string& s) {
     std::uint64_t h = 1469598103934665603ull;
@@ -25,6 +26,13 @@ std::uint64_t fnv1a(const std::string& s) {
 void put32(std::ofstream& out, std::uint32_t v) {
     const std::array<char, 4> b{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
                                 static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
+    out.write(b.data(), b.size());
+}
+
+// A text's laid-out size, kept to the bit.
+void putDouble(std::ofstream& out, double v) {
+    std::array<char, sizeof(double)> b{};
+    std::memcpy(b.data(), &v, sizeof v);
     out.write(b.data(), b.size());
 }
 
@@ -59,48 +67,88 @@ void trim(const std::filesystem::path& dir) {
 
 RasterDiskCache::~RasterDiskCache() { flush(); }
 
-std::optional<std::filesystem::path> RasterDiskCache::entryFor(const std::filesystem::path& svg, int bucket) const {
+std::optional<std::filesystem::path> RasterDiskCache::entryFor(const std::filesystem::path& source,
+                                                              const std::string& key,
+                                                              const char* extension) const {
     if (dir_.empty()) return std::nullopt;
     std::error_code ec;
-    const auto size = std::filesystem::file_size(svg, ec);
+    const auto size = std::filesystem::file_size(source, ec);
     if (ec) return std::nullopt;
-    const auto time = std::filesystem::last_write_time(svg, ec);
+    const auto time = std::filesystem::last_write_time(source, ec);
     if (ec) return std::nullopt;
-    const std::string key = svg.string() + '|' + std::to_string(size) + '|' +
-                            std::to_string(time.time_since_epoch().count()) + '|' + std::to_string(bucket);
+    const std::string full = source.string() + '|' + std::to_string(size) + '|' +
+                             std::to_string(time.time_since_epoch().count()) + '|' + key;
     char name[32];
-    std::snprintf(name, sizeof name, "%016llx.px", static_cast<unsigned long long>(fnv1a(key)));
+    std::snprintf(name, sizeof name, "%016llx.%s", static_cast<unsigned long long>(fnv1a(full)), extension);
     return dir_ / name;
 }
 
-std::optional<Image> RasterDiskCache::load(const std::filesystem::path& svg, int bucket) const {
-    const auto entry = entryFor(svg, bucket);
-    if (!entry) return std::nullopt;
-    std::ifstream in(*entry, std::ios::binary);
+namespace {
+
+// The header (magic, width, height, and for a text its laid-out size), then the pixels; nullopt
+// unless the file is all of that and no more.
+std::optional<RasterDiskCache::Text> readEntry(const std::filesystem::path& file, bool isText) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::array<char, 8> magic{};
     std::array<unsigned char, 4> wb{}, hb{};
     in.read(magic.data(), magic.size());
     in.read(reinterpret_cast<char*>(wb.data()), wb.size());
     in.read(reinterpret_cast<char*>(hb.data()), hb.size());
-    if (!in || magic != kMagic) return std::nullopt;
+    if (!in || magic != (isText ? kTextMagic : kMagic)) return std::nullopt;
+    RasterDiskCache::Text entry;
+    if (isText) {
+        std::array<char, 2 * sizeof(double)> sizes{};
+        in.read(sizes.data(), sizes.size());
+        std::memcpy(&entry.width, sizes.data(), sizeof(double));
+        std::memcpy(&entry.height, sizes.data() + sizeof(double), sizeof(double));
+        if (!in || !(entry.width >= 0) || !(entry.height >= 0)) return std::nullopt;
+    }
     const std::uint32_t w = get32(wb), h = get32(hb);
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
-    Image img;
+    if (w == 0 || h == 0 || w > RasterDiskCache::kMaxSide || h > RasterDiskCache::kMaxSide) return std::nullopt;
+    Image& img = entry.image;
     img.width = static_cast<int>(w);
     img.height = static_cast<int>(h);
     img.rgba.resize(static_cast<std::size_t>(w) * h * 4);
     in.read(reinterpret_cast<char*>(img.rgba.data()), static_cast<std::streamsize>(img.rgba.size()));
     // Whole or not at all: a short file, or one with more after the pixels, is not ours.
     if (!in || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
-    return img;
+    return entry;
+}
+
+}  // namespace
+
+std::optional<Image> RasterDiskCache::load(const std::filesystem::path& svg, int bucket) const {
+    const auto entry = entryFor(svg, std::to_string(bucket), "px");
+    if (!entry) return std::nullopt;
+    auto read = readEntry(*entry, false);
+    if (!read) return std::nullopt;
+    return std::move(read->image);
+}
+
+std::optional<RasterDiskCache::Text> RasterDiskCache::loadText(const std::filesystem::path& font,
+                                                               const std::string& key) const {
+    const auto entry = entryFor(font, "text|" + key, "tx");
+    if (!entry) return std::nullopt;
+    return readEntry(*entry, true);
 }
 
 void RasterDiskCache::store(const std::filesystem::path& svg, int bucket, const Image& image) {
-    const auto entry = entryFor(svg, bucket);
-    if (!entry || image.empty() || image.width > kMaxSide || image.height > kMaxSide) return;
+    const auto entry = entryFor(svg, std::to_string(bucket), "px");
+    if (entry) write(*entry, false, Text{image, 0, 0});
+}
+
+void RasterDiskCache::storeText(const std::filesystem::path& font, const std::string& key, const Text& text) {
+    const auto entry = entryFor(font, "text|" + key, "tx");
+    if (entry) write(*entry, true, text);
+}
+
+void RasterDiskCache::write(std::filesystem::path target, bool isText, const Text& entry) {
+    const Image& image = entry.image;
+    if (image.empty() || image.width > kMaxSide || image.height > kMaxSide) return;
     std::lock_guard lock(mutex_);
-    writers_.emplace_back([dir = dir_, target = *entry, image] {
+    writers_.emplace_back([dir = dir_, target = std::move(target), isText, entry] {
+        const Image& img = entry.image;
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         auto temp = target;
@@ -108,10 +156,14 @@ void RasterDiskCache::store(const std::filesystem::path& svg, int bucket, const 
         {
             std::ofstream out(temp, std::ios::binary | std::ios::trunc);
             if (!out) return;
-            out.write(kMagic.data(), kMagic.size());
-            put32(out, static_cast<std::uint32_t>(image.width));
-            put32(out, static_cast<std::uint32_t>(image.height));
-            out.write(reinterpret_cast<const char*>(image.rgba.data()), static_cast<std::streamsize>(image.rgba.size()));
+            out.write((isText ? kTextMagic : kMagic).data(), kMagic.size());
+            put32(out, static_cast<std::uint32_t>(img.width));
+            put32(out, static_cast<std::uint32_t>(img.height));
+            if (isText) {
+                putDouble(out, entry.width);
+                putDouble(out, entry.height);
+            }
+            out.write(reinterpret_cast<const char*>(img.rgba.data()), static_cast<std::streamsize>(img.rgba.size()));
             if (!out) {
                 out.close();
                 std::filesystem::remove(temp, ec);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -25,6 +26,16 @@ public:
     // Any thread.
     [[nodiscard]] std::optional<Image> load(const std::filesystem::path& svg, int bucket) const;
     void store(const std::filesystem::path& svg, int bucket, const Image& image);
+
+    // A text of the first screen, laid out and rasterised in an earlier run: found by its
+    // font's file (path, size and time) and `key`, which names the text and everything that
+    // shapes it. `width` and `height` are its laid-out size in points.
+    struct Text {
+        Image image;
+        double width = 0, height = 0;
+    };
+    [[nodiscard]] std::optional<Text> loadText(const std::filesystem::path& font, const std::string& key) const;
+    void storeText(const std::filesystem::path& font, const std::string& key, const Text& text);
     // Blocks until the writes so far are on disk (for tests).
     void flush();
 
@@ -33,7 +44,9 @@ public:
     static constexpr std::uintmax_t kBudgetBytes = 64u << 20;
 
 private:
-    [[nodiscard]] std::optional<std::filesystem::path> entryFor(const std::filesystem::path& svg, int bucket) const;
+    [[nodiscard]] std::optional<std::filesystem::path> entryFor(const std::filesystem::path& source,
+                                                              const std::string& key, const char* extension) const;
+    void write(std::filesystem::path target, bool isText, const Text& entry);
 
     std::filesystem::path dir_;
     std::mutex mutex_;

@@ -81,5 +81,37 @@ TEST_F(DiskCache, TheNextRunsFirstFrameDrawsWithoutRasterising) {
     EXPECT_EQ(draw(second), 0u);
 }
 
+// The first screen's texts as well: the next run's draws the same pixels without opening the
+// font, and a text differing in anything that shapes it is rasterised anew.
+TEST_F(DiskCache, TheNextRunsFirstTextsComeBackToThePixelAndOnlyForTheSameText) {
+    const TextStyle style{BOUTIQUE_FONT, 24, Colour{107, 45, 92, 255}, TextAlign::Centre, true};
+    auto draw = [&](RasterDiskCache& disk, const std::string& text, double size) {
+        auto canvas = SdlCanvas::offscreen(200, 60);
+        canvas->cache().setDiskCache(&disk);
+        canvas->beginFrame(Colour{255, 246, 236, 255});
+        TextStyle s = style;
+        s.size = size;
+        canvas->drawText(s, text, {0, 0, 200, 60}, false, Affine{}, 1.0);
+        canvas->endFrame();
+        return std::make_pair(canvas->cache().stats().textRasterised, canvas->readPixels());
+    };
+    RasterDiskCache first(dir / "cache");
+    const auto [made, pixels] = draw(first, "Play 100%", 24);
+    EXPECT_EQ(made, 1u);
+    first.flush();
+    RasterDiskCache second(dir / "cache");
+    const auto [again, same] = draw(second, "Play 100%", 24);
+    EXPECT_EQ(again, 0u);
+    EXPECT_EQ(same.rgba, pixels.rgba);
+    EXPECT_EQ(draw(second, "Play 10%", 24).first, 1u) << "another text";
+    EXPECT_EQ(draw(second, "Play 100%", 25).first, 1u) << "another size";
+
+    // A damaged text entry is rasterised anew.
+    for (const auto& e : fs::directory_iterator(dir / "cache"))
+        if (e.path().extension() == ".tx") fs::resize_file(e.path(), 20);
+    RasterDiskCache third(dir / "cache");
+    EXPECT_EQ(draw(third, "Play 100%", 24).first, 1u);
+}
+
 }  // namespace
 }  // namespace eng
