@@ -237,6 +237,7 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
         engine.clock().setRealTime(wallClockMs());
         engine.modules().setScreenScale(canvas->pixelScale());
         const bool screenIn = engine.modules().shownLoads() > 0;
+        if (!screenIn) canvas->cache().keepDiskFor(RasterCache::kDiskFrames);
         const bool shown = frames.draw(engine.stage()) && screenIn;
         if (shown && options.exitAfterFirstScreen) {
             // What the flag times is the start: once the records and the pictures written for

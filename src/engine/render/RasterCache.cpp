@@ -65,7 +65,7 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
     const ArtKey key{file.native(), bucket};
     std::string err;
     std::optional<Image> img = prepared_ != nullptr ? prepared_->take(file, bucket) : std::nullopt;
-    const bool firstFrames = disk_ != nullptr && frame_ <= kDiskFrames;
+    const bool firstFrames = disk_ != nullptr && frame_ <= diskUntil_;
     if (!img && firstFrames) img = disk_->load(file, bucket);
     if (!img) {
         // While a scale changes frame by frame, another size of the picture stands in.
@@ -130,7 +130,7 @@ const RasterCache::Entry* RasterCache::text(const TextStyle& style, const std::s
     e.lastFrame = frame_;
     // The first screen's texts come from the disk cache as its pictures do, so a returning
     // player's cover opens no font.
-    const bool firstFrames = disk_ != nullptr && frame_ <= kDiskFrames;
+    const bool firstFrames = disk_ != nullptr && frame_ <= diskUntil_;
     const std::filesystem::path font(style.fontFile.empty() ? std::string(BOUTIQUE_FONT) : style.fontFile);
     std::string diskKey;
     std::optional<TextImage> ti;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <list>
@@ -53,6 +54,10 @@ public:
     // Pictures of a run's first frames are kept on disk and read back by the next run's.
     void setDiskCache(RasterDiskCache* disk) { disk_ = disk; }
     static constexpr std::uint64_t kDiskFrames = 3;
+    // Keeps the disk cache in use for `frames` more drawn frames: a window whose first screen
+    // takes more frames to come (a slow machine) still reads and keeps that screen's pictures
+    // and texts.
+    void keepDiskFor(std::uint64_t frames) { diskUntil_ = std::max(diskUntil_, frame_ + frames); }
 
     // nullptr when the art cannot be read (said once on standard error).
     const Entry* art(const std::filesystem::path& file, double scale);
@@ -112,6 +117,7 @@ private:
     };
     std::map<ArtKey, Waiting, ArtKeyLess> waiting_;
     std::uint64_t frame_ = 0;
+    std::uint64_t diskUntil_ = kDiskFrames;
     std::uint64_t serials_ = 0;
     int rasterisedThisFrame_ = 0;
     bool wantsRedraw_ = false;
