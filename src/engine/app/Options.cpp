@@ -8,7 +8,7 @@ namespace eng {
 std::string usageText(const std::string& program) {
     return "usage: " + program +
            " [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR]\n"
-           "       [--headless --script FILE [--check-frames]] [--seed N]\n"
+           "       [--headless --script FILE [--check-frames | --in-window]] [--seed N]\n"
            "       [--headless --monkey EVENTS [--script REPLAY]] [--seed N]\n"
            "       [--exit-after-first-screen]\n"
            "  --help          show this text\n"
@@ -20,6 +20,8 @@ std::string usageText(const std::string& program) {
            "  --script FILE   drive the game with a test script (needs --headless)\n"
            "  --check-frames  draw every frame as a window does, only what changed, and check\n"
            "                  it against a whole redraw (with --script)\n"
+           "  --in-window     also draw every frame of the script in a window, as the game's\n"
+           "                  window does, on the script's clock (with --script)\n"
            "  --monkey EVENTS run that many random events (with --headless), writing each to\n"
            "                  the replay script (--script, else monkey-replay.script) first\n"
            "  --seed N        seed the game's random draws\n"
@@ -66,6 +68,8 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             o.exitAfterFirstScreen = true;
         } else if (arg == "--check-frames") {
             o.checkFrames = true;
+        } else if (arg == "--in-window") {
+            o.inWindow = true;
         } else if (arg == "--seed") {
             const auto v = value(arg);
             if (!v) return OptionsError{"--seed needs a number"};
@@ -81,6 +85,9 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
     if (o.script && !o.headless) return OptionsError{"--script needs --headless"};
     if (o.monkey && !o.headless) return OptionsError{"--monkey needs --headless"};
     if (o.checkFrames && !o.script) return OptionsError{"--check-frames needs --script"};
+    if (o.inWindow && (!o.script || o.monkey)) return OptionsError{"--in-window needs --script"};
+    // Both draw the stage and mark it drawn: each would miss the other's frames.
+    if (o.inWindow && o.checkFrames) return OptionsError{"--in-window and --check-frames go apart"};
     return o;
 }
 

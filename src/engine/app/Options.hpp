@@ -20,6 +20,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     // Headless: every frame drawn as a window draws it, checked against whole redraws.
     bool checkFrames = false;
+    // Headless: every frame of the script also drawn in a real window, as a window draws it.
+    bool inWindow = false;
     // In a window: quit once the first loaded screen has been presented (timing a start).
     bool exitAfterFirstScreen = false;
 };

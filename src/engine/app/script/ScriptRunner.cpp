@@ -18,6 +18,7 @@
 #include "engine/app/script/Monkey.hpp"
 #include "engine/app/script/NodeQuery.hpp"
 #include "engine/app/script/ScriptParser.hpp"
+#include "engine/app/script/ScriptWindow.hpp"
 #include "engine/audio/HeadlessSoundService.hpp"
 #include "engine/net/HeadlessWebLoader.hpp"
 #include "engine/render/PngWriter.hpp"
@@ -63,6 +64,7 @@ public:
           scriptDir_(std::move(scriptDir)),
           seed_(options.seed.value_or(1)) {
         if (options.checkFrames) frameCheck_ = std::make_unique<FrameCheck>();
+        if (options.inWindow) window_ = std::make_unique<ScriptWindow>();
     }
 
     ~Runner() { shutDown(); }
@@ -329,6 +331,7 @@ private:
         realTimeMs_ = engine_->clock().realTimeMs();
         gameMsTotal_ += engine_->clock().nowMs();
         if (frameCheck_) frameCheck_->reset();
+        if (window_) window_->reset();
         pendingDraws_ = engine_->random().takeQueue();
         // Screens go before the root program whose shared state they point into.
         engine_->clearStage();
@@ -354,6 +357,8 @@ private:
         ++beats_;
         if (frameCheck_)
             if (auto failed = frameCheck_->afterFrame(*engine_)) throw Failure{*failed};
+        if (window_)
+            if (auto failed = window_->afterFrame(*engine_)) throw Failure{*failed};
         if (engine_->platform().exitRequested()) {
             shutDown();
             exited_ = true;
@@ -750,6 +755,7 @@ private:
     HeadlessWebLoader* web_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<FrameCheck> frameCheck_;
+    std::unique_ptr<ScriptWindow> window_;
     std::map<int, int> touchIds_;
     double pendingMs_ = 0;
     bool exited_ = false;
