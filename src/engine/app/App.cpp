@@ -7,6 +7,9 @@
 #include <system_error>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace eng {
 
@@ -22,6 +25,12 @@ std::filesystem::path defaultDataDir() {
 }  // namespace
 
 int runApp(int argc, const char* const* argv, const RootFactory& root, const AppPaths& paths) {
+#if defined(__GLIBC__)
+    // Pictures are rasterised on worker threads and freed on the main one; with an arena a
+    // thread, each worker's arena keeps what it once held and the process grows by that
+    // much per worker. One arena lets the main thread's frees serve the next pictures.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "boutique";
     const auto parsed = parseOptions(argc, argv);
     if (const auto* err = std::get_if<OptionsError>(&parsed)) {

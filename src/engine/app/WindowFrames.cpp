@@ -1,6 +1,15 @@
 #include "engine/app/WindowFrames.hpp"
 
+#include <cstring>
+
 namespace eng {
+
+void preferNativeFramebuffer() {
+    // Only where a native framebuffer is sure to exist: without one, SDL could not give a
+    // software renderer any window surface at all.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
 
 WindowFrames::WindowFrames(SdlCanvas& canvas) : canvas_(canvas) { canvas_.setComposing(true); }
 

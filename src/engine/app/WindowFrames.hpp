@@ -6,6 +6,12 @@
 
 namespace eng {
 
+// To be called before a window's renderer is made. A software renderer draws into the
+// window's surface; on X11 SDL would otherwise show that surface through a GL texture,
+// uploading and compositing the whole window every frame, where X11's own shared-memory
+// framebuffer sends only the rectangles a frame changed. A setting in the environment wins.
+void preferNativeFramebuffer();
+
 // When a window is drawn, and how much of it. A frame is drawn when the stage changed, and
 // drawn whole whenever what the window shows is in doubt: exposed, shown, restored,
 // resized, moved to another display, or its renderer's targets or device lost. Nothing is

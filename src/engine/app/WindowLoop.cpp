@@ -81,6 +81,7 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
         std::cerr << "boutique: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
+    preferNativeFramebuffer();
     RendererPtr sdlRenderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!sdlRenderer) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     auto canvas = SdlCanvas::forRenderer(std::move(sdlRenderer));

@@ -218,7 +218,7 @@ bool Clip::contentHit(Point local) const {
     const double s = Library::kHitMaskScale;
     const int px = static_cast<int>((local.x - r.x) * s);
     const int py = static_cast<int>((local.y - r.y) * s);
-    return mask->at(px, py) > 0;
+    return mask->covered(px, py);
 }
 
 void Clip::drawContent(Canvas& canvas, const Affine& toScreen, double alpha) const {

@@ -75,6 +75,24 @@ public:
         std::lock_guard lock(mutex_);
         return std::exchange(evicted_, {});
     }
+    // Drops the pictures `held(file, bucket)` says are no longer wanted.
+    template <class Held>
+    void dropWhere(Held held) {
+        std::lock_guard lock(mutex_);
+        std::erase_if(images_, [&](const auto& e) {
+            if (!held(e.first.first, e.first.second)) return false;
+            made_.erase(e.first);
+            return true;
+        });
+        transient_.store(made_.size());
+    }
+    // Pixel bytes of the pictures waiting.
+    [[nodiscard]] std::size_t bytes() const {
+        std::lock_guard lock(mutex_);
+        std::size_t n = 0;
+        for (const auto& [key, img] : images_) n += img.rgba.size();
+        return n;
+    }
     [[nodiscard]] bool has(const std::filesystem::path& file, int bucket) const {
         std::lock_guard lock(mutex_);
         return images_.contains({file.string(), bucket});

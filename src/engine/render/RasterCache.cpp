@@ -26,6 +26,11 @@ double RasterCache::rasterScaleFor(double scale) { return std::exp2(bucketOf(sca
 
 int RasterCache::bucketFor(double scale) { return bucketOf(scale); }
 
+std::size_t RasterCache::artBudgetFor(int outputW, int outputH) {
+    const std::size_t frame = static_cast<std::size_t>(std::max(0, outputW)) * static_cast<std::size_t>(std::max(0, outputH)) * 4;
+    return std::max(kMinArtBudgetBytes, kArtBudgetFrames * frame);
+}
+
 TexturePtr RasterCache::upload(const Image& img) {
     if (img.empty()) return nullptr;
     TexturePtr tex(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -153,9 +158,11 @@ const RasterCache::Entry* RasterCache::text(const TextStyle& style, const std::s
     }
     // A text this frame drew stays: a composing canvas draws the frame's textures at its end.
     if (text_.size() >= kMaxTextEntries && text_.at(textOrder_.back()).first.lastFrame != frame_) {
+        textBytes_ -= bytesOf(text_.at(textOrder_.back()).first);
         text_.erase(textOrder_.back());
         textOrder_.pop_back();
     }
+    textBytes_ += bytesOf(e);
     textOrder_.push_front(key);
     it = text_.emplace(key, std::make_pair(std::move(e), textOrder_.begin())).first;
     return it->second.first.texture ? &it->second.first : nullptr;
@@ -211,9 +218,20 @@ void RasterCache::dropStaleArt() {
     artBytes_ = bytes;
 }
 
+void RasterCache::dropPreparedCopies() {
+    // A picture made ahead can arrive after a frame had to rasterise its own (a load still
+    // under way when its screen showed): the texture is what is drawn from then on, and the
+    // copy would otherwise wait for its module's unloading.
+    prepared_->dropWhere([&](const std::string& file, int bucket) {
+        const auto it = art_.find(std::pair<std::string_view, int>{file, bucket});
+        return it != art_.end() && it->second.texture;
+    });
+}
+
 void RasterCache::clear() {
     art_.clear();
     artBytes_ = 0;
+    textBytes_ = 0;
     waiting_.clear();
     text_.clear();
     textOrder_.clear();

@@ -42,10 +42,16 @@ public:
     std::uint64_t newSerial() { return ++serials_; }
     // Art textures kept at most, in pixel bytes, before the least recently drawn go. Only
     // pictures no frame has drawn for a while are dropped, so a screen never loses what it
-    // shows; the budget bounds what earlier screens leave behind.
-    static constexpr std::size_t kArtBudgetBytes = 48u << 20;
+    // shows; the budget bounds what earlier screens leave behind. Pictures are rasterised at
+    // the output's scale, so what a screen needs grows with the output's pixels and so does
+    // the budget. Twenty frames' worth holds the lobby's pictures and a level's together, so
+    // going back and forth between them rasterises nothing again.
+    static constexpr std::size_t kArtBudgetFrames = 20;
+    static constexpr std::size_t kMinArtBudgetBytes = 8u << 20;
+    static std::size_t artBudgetFor(int outputW, int outputH);
     static constexpr std::uint64_t kKeepFrames = 55;
     void setArtBudget(std::size_t bytes) { artBudget_ = bytes; }
+    [[nodiscard]] std::size_t artBudget() const { return artBudget_; }
     static double rasterScaleFor(double scale);
     // The quarter-octave step a drawing scale falls in; raster scale = 2^(bucket / 4).
     static int bucketFor(double scale);
@@ -73,7 +79,10 @@ public:
         rasterisedThisFrame_ = 0;
         wantsRedraw_ = false;
         if (artBytes_ > artBudget_) dropStaleArt();
-        if (prepared_ != nullptr && frame_ % kKeepFrames == 0) prepared_->sweep(std::chrono::seconds(5));
+        if (prepared_ != nullptr && frame_ % kKeepFrames == 0) {
+            prepared_->sweep(std::chrono::seconds(5));
+            dropPreparedCopies();
+        }
     }
     // A picture was drawn stretched from another size this frame: one more frame is wanted
     // to draw it sharp once its scale has settled.
@@ -86,10 +95,13 @@ public:
     void applyEvictions();
     [[nodiscard]] std::size_t artEntries() const { return art_.size(); }
     [[nodiscard]] std::size_t artBytes() const { return artBytes_; }
+    [[nodiscard]] std::size_t textBytes() const { return textBytes_; }
+    [[nodiscard]] std::size_t textEntries() const { return text_.size(); }
 
 private:
     TexturePtr upload(const Image& img);
     void dropStaleArt();
+    void dropPreparedCopies();
 
     SDL_Renderer* renderer_;
     PreparedArt* prepared_ = nullptr;
@@ -109,7 +121,8 @@ private:
     };
     std::map<ArtKey, Entry, ArtKeyLess> art_;
     std::size_t artBytes_ = 0;
-    std::size_t artBudget_ = kArtBudgetBytes;
+    std::size_t artBudget_ = artBudgetFor(1024, 600);
+    std::size_t textBytes_ = 0;
     struct Waiting {
         std::uint64_t lastFrame = 0;
         int frames = 0;

@@ -52,6 +52,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::forRenderer(RendererPtr renderer) {
         if (SDL_Window* w = SDL_RenderGetWindow(c->renderer_.get())) {
             const Uint32 f = SDL_GetWindowPixelFormat(w);
             if (f != SDL_PIXELFORMAT_UNKNOWN) c->frameFormat_ = f;
+            c->windowSurface_ = w;
         }
     }
     c->refreshOutputSize();
@@ -79,6 +80,7 @@ void SdlCanvas::refreshOutputSize() {
         composedValid_ = false;
         outW_ = w;
         outH_ = h;
+        cache_->setArtBudget(RasterCache::artBudgetFor(w, h));
     }
 }
 
@@ -256,7 +258,7 @@ bool SdlCanvas::ensureComposeTextures() {
         if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_NONE);
         return t != nullptr;
     };
-    if (!surface_ && !make(frame_)) return false;
+    if (!surface_ && windowSurface_ == nullptr && !make(frame_)) return false;
     if (software_ && !make(scratch_)) return false;
     return true;
 }
@@ -310,6 +312,29 @@ Image SdlCanvas::redrawnWhole() {
     return img;
 }
 
+void SdlCanvas::showParts() {
+    if (windowSurface_ == nullptr) {
+        showFrame();
+        return;
+    }
+    // The window's surface holds the whole frame: only what changed goes to the screen.
+    shownRects_.clear();
+    const SDL_Rect output{0, 0, outW_, outH_};
+    for (const SDL_Rect& part : damage_.rects()) {
+        SDL_Rect r{};
+        if (SDL_IntersectRect(&part, &output, &r)) shownRects_.push_back(r);
+    }
+    SDL_RenderFlush(renderer_.get());
+    if (SDL_UpdateWindowSurfaceRects(windowSurface_, shownRects_.data(), static_cast<int>(shownRects_.size())) != 0) {
+        // The surface went (a resize not yet seen): what it holds is in doubt, so nothing is
+        // shown and the next frame is drawn whole.
+        composedValid_ = false;
+        showFailed_ = true;
+        return;
+    }
+    ++composeStats_.presented;
+}
+
 void SdlCanvas::showFrame() {
     if (surface_) return;
     if (frame_ && composedValid_) {
@@ -323,6 +348,7 @@ void SdlCanvas::showFrame() {
 
 void SdlCanvas::compose() {
     ++composeStats_.frames;
+    showFailed_ = false;
     const bool windowed = !surface_;
     bool whole = !composedValid_;
     bool busy = false;
@@ -345,7 +371,7 @@ void SdlCanvas::compose() {
         // A busy frame goes straight to the window: copying it through the kept frame would
         // only add a copy. The kept frame is then out of date until a frame is drawn whole
         // into it again.
-        if (windowed && (busy || !ensureComposeTextures())) {
+        if (windowed && windowSurface_ == nullptr && (busy || !ensureComposeTextures())) {
             ++composeStats_.straight;
             drawWhole(nullptr);
             composedValid_ = false;
@@ -359,7 +385,7 @@ void SdlCanvas::compose() {
     } else {
         ++composeStats_.partial;
         drawParts();
-        showFrame();
+        showParts();
     }
     std::swap(before_, now_);
 }

@@ -90,8 +90,9 @@ public:
     [[nodiscard]] double pixelScale() const override { return pixelScale_; }
 
     RasterCache& cache() { return *cache_; }
-    // The frame drawn showed a stand-in picture: draw again even if nothing changed.
-    [[nodiscard]] bool wantsRedraw() const { return cache_->wantsRedraw(); }
+    // The frame drawn showed a stand-in picture, or could not be shown: draw again even if
+    // nothing changed.
+    [[nodiscard]] bool wantsRedraw() const { return cache_->wantsRedraw() || showFailed_; }
     [[nodiscard]] SDL_Renderer* sdl() const { return renderer_.get(); }
 
 private:
@@ -109,8 +110,13 @@ private:
     void drawWhole(SDL_Texture* target);
     void drawParts();
     bool ensureComposeTextures();
-    [[nodiscard]] SDL_Texture* frameTarget() const { return surface_ ? nullptr : frame_.get(); }
+    // Where the kept frame is: an offscreen surface or a software window's own surface is
+    // the renderer's output and keeps its pixels; any other window needs a texture.
+    [[nodiscard]] SDL_Texture* frameTarget() const {
+        return surface_ || windowSurface_ != nullptr ? nullptr : frame_.get();
+    }
     void showFrame();
+    void showParts();
 
     SurfacePtr surface_;  // only for the offscreen canvas; declared before the renderer
     RendererPtr renderer_;
@@ -119,6 +125,11 @@ private:
     double pixelScale_ = 1;
     std::vector<SDL_Rect> clips_;
     bool software_ = false;
+    // A software renderer's window: it draws into the window's surface, which keeps what
+    // was drawn across presents, so only the changed rectangles need sending to the screen.
+    SDL_Window* windowSurface_ = nullptr;
+    bool showFailed_ = false;
+    std::vector<SDL_Rect> shownRects_;
     bool composing_ = false;
     bool composedValid_ = false;  // the frame target holds before_'s pixels
     DrawList now_, before_;

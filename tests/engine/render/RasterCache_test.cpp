@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "engine/render/AlphaMask.hpp"
 #include "engine/render/SdlCanvas.hpp"
 
 namespace eng {
@@ -97,6 +100,54 @@ TEST(SdlCanvas, ABigTurnedPictureReachingPastTheEdgesDrawsWhole) {
     const auto centre = shot.pixelAt(512, 300);
     EXPECT_GT(centre.r, 150);
     EXPECT_GT(centre.g, 100);
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(RasterCache, TheArtBudgetFollowsTheOutputsPixels) {
+    for (const auto& [w, h] : {std::pair{1024, 600}, std::pair{2048, 1200}, std::pair{3840, 2160}}) {
+        auto canvas = SdlCanvas::offscreen(w, h);
+        ASSERT_TRUE(canvas);
+        canvas->beginFrame(Colour{0, 0, 0, 255});
+        EXPECT_EQ(canvas->cache().artBudget(), RasterCache::kArtBudgetFrames * static_cast<std::size_t>(w) * h * 4)
+            << w << " x " << h;
+    }
+    auto tiny = SdlCanvas::offscreen(4, 4);
+    ASSERT_TRUE(tiny);
+    tiny->beginFrame(Colour{0, 0, 0, 255});
+    EXPECT_EQ(tiny->cache().artBudget(), RasterCache::kMinArtBudgetBytes);
+}
+
+TEST(RasterCache, APictureMadeAheadAfterItsTextureWasMadeIsDroppedAtTheNextSweep) {
+    auto canvas = SdlCanvas::offscreen(400, 300);
+    ASSERT_TRUE(canvas);
+    PreparedArt prepared;
+    canvas->cache().setPrepared(&prepared);
+    drawStar(*canvas, 1.0);
+    const int bucket = RasterCache::bucketFor(1.0);
+    // A late worker's copy of the same picture, and one of a picture not drawn yet.
+    prepared.put(kStar, bucket, Image::blank(120, 120));
+    const std::filesystem::path other = BOUTIQUE_TEST_DIR "/fixtures/assets/art/ball.svg";
+    prepared.put(other, bucket, Image::blank(40, 40));
+    for (std::uint64_t i = 0; i < RasterCache::kKeepFrames; ++i) drawStar(*canvas, 1.0);
+    EXPECT_FALSE(prepared.has(kStar, bucket));
+    EXPECT_TRUE(prepared.has(other, bucket)) << "a picture still to be drawn waits";
+}
+
+TEST(AlphaMask, APixelIsCoveredWhenAnyOfItIsOpaque) {
+    Image img = Image::blank(70, 3);  // rows longer than a word of bits, and not a multiple of it
+    const std::vector<std::tuple<int, int, std::uint8_t>> set = {{0, 0, 255}, {63, 0, 1}, {64, 0, 128}, {69, 2, 9}, {5, 1, 0}};
+    for (const auto& [x, y, a] : set) img.rgba[(static_cast<std::size_t>(y) * 70 + x) * 4 + 3] = a;
+    const AlphaMask m = AlphaMask::of(img);
+    for (const auto& [x, y, a] : set) EXPECT_EQ(m.covered(x, y), a != 0) << x << ", " << y;
+    EXPECT_FALSE(m.covered(1, 0));
+    EXPECT_FALSE(m.covered(65, 0));
+    for (const auto& [x, y] : {std::pair{-1, 0}, std::pair{70, 0}, std::pair{0, 3}, std::pair{0, -1}})
+        EXPECT_FALSE(m.covered(x, y)) << "outside " << x << ", " << y;
 }
 
 }  // namespace
