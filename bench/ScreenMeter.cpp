@@ -21,14 +21,20 @@ std::size_t differingBytes(const eng::Image& a, const eng::Image& b) {
 }
 }  // namespace
 
-ScreenMeter::ScreenMeter(GameScreen& screen) : screen_(screen), layers_(screen.canvas().sdl()) {}
+ScreenMeter::ScreenMeter(GameScreen& screen) : screen_(screen), layers_(screen.canvas().sdl()) {
+    screen_.canvas().setComposing(true);
+}
 
 double ScreenMeter::stepAndWalk() {
+    eng::SdlCanvas& canvas = screen_.canvas();
     const double t0 = threadCpuMs();
     screen_.step();
     const double t1 = threadCpuMs();
-    screen_.stage().draw(null_, screen_.stageToScreen(), 1.0);
+    canvas.beginFrame(eng::Colour{0, 0, 0, 255});
+    screen_.stage().draw(canvas, screen_.stageToScreen(), 1.0);
     const double tw = threadCpuMs();
+    lastWalkMs_ = tw - t1;
+    walkMs_ += lastWalkMs_;
     for (int k = 0; k < 4 && !hits_.empty(); ++k)
         benchmark::DoNotOptimize(screen_.stage().touchTargetAt(hits_[nextHit_++ % hits_.size()]));
     const double t2 = threadCpuMs();
@@ -42,24 +48,49 @@ double ScreenMeter::stepAndWalk() {
     return ms;
 }
 
-void ScreenMeter::cpuFrame() {
-    stepAndWalk();
+double ScreenMeter::endFrame(double& compareMs) {
+    eng::SdlCanvas& canvas = screen_.canvas();
+    const eng::ComposeStats before = canvas.composeStats();
+    const double t0 = threadCpuMs();
+    canvas.endFrame();
+    SDL_RenderFlush(canvas.sdl());
+    const double ms = threadCpuMs() - t0;
+    const eng::ComposeStats& after = canvas.composeStats();
+    compareMs = static_cast<double>(after.compareNs - before.compareNs) / 1e6;
+    partialFrames_ += after.partial - before.partial;
+    unchangedFrames_ += after.unchanged - before.unchanged;
     screen_.stage().markDrawn();
+    // The comparison with the kept frame is the canvas's own work, not blending.
+    cpuMs_ += compareMs;
+    return ms;
+}
+
+void ScreenMeter::cpuFrame() {
+    eng::RasterCache& cache = screen_.canvas().cache();
+    const eng::RenderStats before = cache.stats();
+    const double ms = stepAndWalk();
+    double compareMs = 0;
+    endFrame(compareMs);
+    cpuMaxMs_ = std::max(cpuMaxMs_, ms + compareMs);
+    art_ += cache.stats().artRasterised - before.artRasterised;
+    text_ += cache.stats().textRasterised - before.textRasterised;
 }
 
 void ScreenMeter::frame() {
-    stepAndWalk();
     eng::SdlCanvas& canvas = screen_.canvas();
     eng::RasterCache& cache = canvas.cache();
     const eng::RenderStats before = cache.stats();
-    const double t0 = threadCpuMs();
-    screen_.draw();
-    const double t1 = threadCpuMs();
+    const double ms = stepAndWalk();
+    double compareMs = 0;
+    const double drawMs = endFrame(compareMs);
+    cpuMaxMs_ = std::max(cpuMaxMs_, ms + compareMs);
     const eng::RenderStats after = cache.stats();
     art_ += after.artRasterised - before.artRasterised;
     text_ += after.textRasterised - before.textRasterised;
     ++drawnFrames_;
-    treeMs_ += t1 - t0;
+    // The whole path a window's frame takes: the walk with its recording, then the drawing of
+    // what changed (or of everything, straight, when most of it did).
+    treeMs_ += lastWalkMs_ + drawMs;
     treeCalls_ += after.drawCalls;
 
     const PlainList list = plainListOf(screen_.stage(), screen_.engine().library(), cache, screen_.stageToScreen());
@@ -68,10 +99,11 @@ void ScreenMeter::frame() {
         ++problemFrames_;
     }
     const bool compare = compareEvery_ > 0 && (drawnFrames_ - 1) % static_cast<std::uint64_t>(compareEvery_) == 0;
-    eng::Image byTree;
-    if (compare) byTree = canvas.readPixels();
+    // The plain list draws over the frame the canvas keeps: it is put back afterwards.
+    const eng::Image byTree = canvas.readPixels();
     const double p0 = threadCpuMs();
     drawPlain(canvas.sdl(), list, layers_);
+    SDL_RenderFlush(canvas.sdl());
     const double p1 = threadCpuMs();
     plainMs_ += p1 - p0;
     plainCalls_ += list.drawCalls();
@@ -83,6 +115,7 @@ void ScreenMeter::frame() {
         differing_ += d > 0 ? 1 : 0;
         maxDiffer_ = std::max(maxDiffer_, d);
     }
+    canvas.restorePixels(byTree);
 }
 
 void ScreenMeter::report(benchmark::State& state, const std::string& prefix) const {
@@ -93,6 +126,7 @@ void ScreenMeter::report(benchmark::State& state, const std::string& prefix) con
     state.counters[p + "cpu_ms"] = cpuMs_ / n;
     state.counters[p + "cpu_max_ms"] = cpuMaxMs_;
     state.counters[p + "step_ms"] = stepMs_ / n;
+    state.counters[p + "walk_ms"] = walkMs_ / n;
     state.counters[p + "hits_ms"] = hitMs_ / n;
     state.counters[p + "hits_max_ms"] = hitMaxMs_;
     state.counters[p + "artRasterised"] = static_cast<double>(art_);
@@ -102,6 +136,8 @@ void ScreenMeter::report(benchmark::State& state, const std::string& prefix) con
     state.counters[p + "tree_ms"] = treeMs_ / d;
     state.counters[p + "plain_ms"] = plainMs_ / d;
     state.counters[p + "ratio"] = plainMs_ > 0 ? treeMs_ / plainMs_ : 0;
+    state.counters[p + "partialFrames"] = static_cast<double>(partialFrames_);
+    state.counters[p + "unchangedFrames"] = static_cast<double>(unchangedFrames_);
     state.counters[p + "treeDrawCalls"] = static_cast<double>(treeCalls_) / d;
     state.counters[p + "plainCopies"] = static_cast<double>(plainCalls_) / d;
     if (layerOps_ > 0) state.counters[p + "layers"] = static_cast<double>(layerOps_) / d;

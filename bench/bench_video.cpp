@@ -61,8 +61,12 @@ void BM_DecodeIntro(benchmark::State& state) {
 BENCHMARK(BM_DecodeIntro)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // Game frames at 55 fps during the video: the service's update (the picture handed over),
-// then the view drawn (uploaded when new) onto a 1024 × 600 software canvas. Alongside, in
-// the same run, plain SDL creating, filling and copying a texture of the same picture.
+// then the frame drawn as a window draws it (the canvas keeps its frame and draws only what
+// changed, so the whole path is counted: the tree, the canvas's recording and comparing, the
+// upload when the picture is new and the copy) onto a 1024 × 600 software canvas. Alongside,
+// in the same run, plain SDL clearing the frame, creating and filling a texture of the
+// picture when it is new and copying it, every frame. The two take turns at going first, so
+// neither finds the picture's pixels warm in the processor's caches from the other.
 void BM_VideoFrame(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     auto canvas = eng::SdlCanvas::offscreen(1024, 600);
@@ -70,53 +74,88 @@ void BM_VideoFrame(benchmark::State& state) {
         state.SkipWithError("no software canvas");
         return;
     }
+    canvas->setComposing(true);
+    // Plain SDL draws into a surface of its own, so neither disturbs the frame the other keeps.
+    eng::SurfacePtr plainSurface(SDL_CreateRGBSurfaceWithFormat(0, 1024, 600, 32, SDL_PIXELFORMAT_RGBA32));
+    eng::RendererPtr plainRenderer(plainSurface ? SDL_CreateSoftwareRenderer(plainSurface.get()) : nullptr);
+    if (!plainRenderer) {
+        state.SkipWithError("no software renderer for plain SDL");
+        return;
+    }
+    SDL_Renderer* r = plainRenderer.get();
     const std::filesystem::path scratch = std::filesystem::temp_directory_path();
     eng::HeadlessSoundService sound(scratch);
     eng::VideoService video(sound, true);
-    auto view = std::make_unique<eng::VideoView>(video, 800, 480);
+    eng::Stage stage;
+    auto owned = std::make_unique<eng::VideoView>(video, 800, 480);
+    eng::VideoView* view = owned.get();
+    stage.addChild(std::move(owned));
     view->setPosition(112, 60);
     view->play(introFile());
     const eng::Affine toScreen = canvas->stageToScreen(eng::Stage::kWidth, eng::Stage::kHeight);
 
-    double now = 0, updateMs = 0, drawMs = 0, plainMs = 0;
+    double now = 0, updateMs = 0, drawMs = 0, plainMs = 0, drawFreshMs = 0, plainFreshMs = 0;
     std::size_t frames = 0, uploads = 0;
     eng::TexturePtr plain;
+    bool plainFirst = false;
     for (auto _ : state) {
         now += eng::Stage::kFrameMs;
         if (!view->playing()) view->play(introFile());
         const std::uint8_t* before = view->picture().rgba.data();
-        double t0 = threadCpuMs();
+        const double t0 = threadCpuMs();
         video.update(now);
-        double t1 = threadCpuMs();
-        canvas->beginFrame(eng::Colour{0, 0, 0, 255});
-        const double t2 = threadCpuMs();
-        view->draw(*canvas, toScreen, 1.0);
-        const double t3 = threadCpuMs();
-        updateMs += t1 - t0;
-        drawMs += t3 - t2;
+        updateMs += threadCpuMs() - t0;
         const bool fresh = view->picture().rgba.data() != before;
         if (fresh) ++uploads;
         ++frames;
 
+        const auto game = [&] {
+            const double t = threadCpuMs();
+            canvas->beginFrame(eng::Colour{0, 0, 0, 255});
+            stage.draw(*canvas, toScreen, 1.0);
+            canvas->endFrame();
+            return threadCpuMs() - t;
+        };
         // The same picture the plain way: a texture made and filled when the picture is new,
-        // copied every frame.
-        const eng::Image& pic = view->picture();
-        const double p0 = threadCpuMs();
-        if (fresh || !plain) {
-            plain.reset(SDL_CreateTexture(canvas->sdl(), SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_STATIC, pic.width, pic.height));
-            SDL_UpdateTexture(plain.get(), nullptr, pic.rgba.data(), pic.width * 4);
-            SDL_SetTextureBlendMode(plain.get(), SDL_BLENDMODE_BLEND);
+        // the frame cleared and the picture copied every frame.
+        const auto bare = [&] {
+            const eng::Image& pic = view->picture();
+            const double t = threadCpuMs();
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            if (fresh || !plain) {
+                plain.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_STATIC, pic.width, pic.height));
+                SDL_UpdateTexture(plain.get(), nullptr, pic.rgba.data(), pic.width * 4);
+                SDL_SetTextureBlendMode(plain.get(), SDL_BLENDMODE_BLEND);
+            }
+            const SDL_FRect dst{112, 60, 800, 480};
+            SDL_RenderCopyF(r, plain.get(), nullptr, &dst);
+            return threadCpuMs() - t;
+        };
+        double g = 0, p = 0;
+        if (plainFirst) {
+            p = bare();
+            g = game();
+        } else {
+            g = game();
+            p = bare();
         }
-        const SDL_FRect dst{112, 60, 800, 480};
-        SDL_RenderCopyF(canvas->sdl(), plain.get(), nullptr, &dst);
-        plainMs += threadCpuMs() - p0;
+        plainFirst = !plainFirst;
+        drawMs += g;
+        plainMs += p;
+        if (fresh) {
+            drawFreshMs += g;
+            plainFreshMs += p;
+        }
     }
     const auto n = static_cast<double>(frames);
     state.counters["update_ms"] = updateMs / n;
     state.counters["draw_ms"] = drawMs / n;
     state.counters["plain_sdl_ms"] = plainMs / n;
     state.counters["draw_vs_plain"] = plainMs > 0 ? drawMs / plainMs : 0;
+    // Only the frames that brought a new picture: there both draw and upload.
+    state.counters["new_picture_vs_plain"] = plainFreshMs > 0 ? drawFreshMs / plainFreshMs : 0;
     state.counters["uploads_per_frame"] = static_cast<double>(uploads) / n;
 }
 BENCHMARK(BM_VideoFrame)->Unit(benchmark::kMicrosecond)->Iterations(1100);

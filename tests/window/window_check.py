@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The game in a real window on an X server (Xvfb): after each thing that can leave a window
 showing stale or half-drawn pixels (hidden and shown again, covered by another window,
-resized and back, shrunk to one pixel, moved), the window is read back from the X server
-and compared with a headless screenshot of the same screen.
+resized and back, shrunk to one pixel, grown to 8K, moved), the window is read back from the
+X server and compared with a headless screenshot of the same screen. Last, a tap on the sound
+button changes only the button, so only its rectangle is drawn and sent to the screen: the
+read-back must show it changed and everything else as it was.
 
     window_check.py --bin BOUTIQUE --work DIR [--renderer software|opengl]
 
@@ -30,15 +32,20 @@ def run(cmd, **kw):
     return subprocess.run(cmd, check=True, capture_output=True, text=True, **kw)
 
 
-def headless_reference(binary, work):
-    data = os.path.join(work, "ref-data")
+# Where the main menu's sound button is, in window pixels (the window is 1:1 with the stage).
+SOUND_BUTTON = (995, 88)
+
+
+def headless_reference(binary, work, name="reference", then=()):
+    data = os.path.join(work, name + "-data")
     shutil.rmtree(data, ignore_errors=True)
     os.makedirs(data)
-    script = os.path.join(work, "reference.script")
-    shot = os.path.join(work, "reference.png")
+    script = os.path.join(work, name + ".script")
+    shot = os.path.join(work, name + ".png")
     with open(script, "w") as f:
         f.write("\n".join(RECORDS + ["start", "waitfor 5000 **.bt_play shown == true",
-                                     "wait %d" % (SETTLE_S * 1000), "screenshot " + shot, "quit"]) + "\n")
+                                     "wait %d" % (SETTLE_S * 1000)] + list(then)
+                           + ["screenshot " + shot, "quit"]) + "\n")
     run([binary, "--headless", "--script", script, "--data-dir", data], cwd=work)
     return pixels.read_png(shot)
 
@@ -93,6 +100,7 @@ def main():
             return 1
 
     reference = headless_reference(opts.bin, opts.work)
+    muted = headless_reference(opts.bin, opts.work, "muted", ["tap **.btSound", "wait 1000"])
     data = seeded_data(opts.bin, opts.work)
     # The suite runs with SDL's dummy video driver; this one needs the X server's.
     env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", SDL_RENDER_DRIVER=opts.renderer,
@@ -105,10 +113,10 @@ def main():
                      timeout=20).stdout.split()[-1]
         time.sleep(SETTLE_S + 2)
 
-        def check(name):
+        def check(name, expected=None):
             time.sleep(1.0)
             shot = grab(window, opts.work, name)
-            bad = differing(reference, shot)
+            bad = differing(reference if expected is None else expected, shot)
             verdict = "ok" if bad == 0 else ("%d pixels differ" % bad if bad > 0 else
                                              "size %dx%d" % (shot[0], shot[1]))
             print("window check: %-28s %s" % (name, verdict))
@@ -133,8 +141,15 @@ def main():
         time.sleep(1.0)
         xdo("windowsize", "--sync", window, "1024", "600")
         check("one-pixel-and-back")
+        # An 8K window is drawn whole, without a kept frame; back at its size it keeps one again.
+        xdo("windowsize", "--sync", window, "7680", "4320")
+        time.sleep(2.0)
+        xdo("windowsize", "--sync", window, "1024", "600")
+        check("8k-and-back")
         xdo("windowmove", "--sync", window, "150", "120")
         check("moved")
+        xdo("mousemove", "--window", window, str(SOUND_BUTTON[0]), str(SOUND_BUTTON[1]), "click", "1")
+        check("only-the-button-changed", muted)
         if game.poll() is not None:
             failures.append("the game ended by itself (exit %d)" % game.returncode)
     finally:

@@ -1,6 +1,7 @@
 #include "engine/render/SdlCanvas.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 
@@ -142,6 +143,14 @@ Image SdlCanvas::readPixels() const {
     img.rgba.resize(static_cast<std::size_t>(outW_) * outH_ * 4);
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), outW_ * 4);
     return img;
+}
+
+void SdlCanvas::restorePixels(const Image& image) {
+    if (!surface_ || image.width != outW_ || image.height != outH_ ||
+        image.rgba.size() < static_cast<std::size_t>(outW_) * outH_ * 4)
+        return;
+    SDL_ConvertPixels(outW_, outH_, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), outW_ * 4,
+                      surface_->format->format, surface_->pixels, surface_->pitch);
 }
 
 // --- executing ops ----------------------------------------------------------------------------
@@ -353,7 +362,10 @@ void SdlCanvas::compose() {
     bool whole = !composedValid_;
     bool busy = false;
     if (!whole) {
+        const auto t0 = std::chrono::steady_clock::now();
         damage_.between(before_, now_);
+        composeStats_.compareNs += static_cast<std::uint64_t>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count());
         whole = damage_.whole();
         if (!whole && damage_.none()) {
             ++composeStats_.unchanged;

@@ -22,6 +22,7 @@ struct ComposeStats {
     std::uint64_t partial = 0;        // only their changed rectangles drawn
     std::uint64_t presented = 0;
     long long pixelsRedrawn = 0;      // output pixels cleared and drawn again, all frames
+    std::uint64_t compareNs = 0;      // time spent comparing frames' calls, all frames
 };
 
 // The Canvas on an SDL renderer: a window's, or a software renderer drawing into a surface
@@ -73,6 +74,9 @@ public:
     void refreshOutputSize();
     // What the renderer now shows, as an RGBA image.
     [[nodiscard]] Image readPixels() const;
+    // An offscreen canvas's pixels set back to what readPixels gave (a measuring tool that
+    // draws into the same surface between frames puts back the frame the canvas keeps).
+    void restorePixels(const Image& image);
 
     void drawArt(const std::filesystem::path& file, const Rect& local, const Affine& toScreen,
                  double alpha) override;

@@ -159,5 +159,25 @@ TEST_F(WindowFramesTest, AResizedWindowIsDrawnAtItsNewSizeEvenATinyOne) {
     }
 }
 
+TEST_F(WindowFramesTest, AfterEverySizeEvenAn8KOneOnlyWhatMovedIsDrawnAndTheFrameIsRight) {
+    pump();
+    ASSERT_TRUE(frames_->draw(stage_));
+    double y = 300;
+    for (const auto& [w, h] : {std::pair{7680, 4320}, std::pair{1, 1}, std::pair{512, 300}}) {
+        SDL_SetWindowSize(window_.get(), w, h);
+        pump();
+        ASSERT_TRUE(frames_->draw(stage_)) << w << "x" << h;
+        for (int i = 0; i <= RasterCache::kSettleFrames && frames_->draw(stage_); ++i) {
+        }
+        const std::uint64_t partial = canvas_->composeStats().partial;
+        star_->setY(y -= 40);
+        ASSERT_TRUE(frames_->draw(stage_));
+        // Too large a window keeps no frame and is drawn whole; any other draws the change.
+        const bool kept = static_cast<long long>(w) * h <= SdlCanvas::kMaxComposedPixels;
+        EXPECT_EQ(canvas_->composeStats().partial, partial + (kept && w > 1 ? 1 : 0)) << w << "x" << h;
+        EXPECT_EQ(differingPixels(canvas_->readPixels(), headless()), 0u) << w << "x" << h;
+    }
+}
+
 }  // namespace
 }  // namespace eng
