@@ -32,10 +32,6 @@ def run(cmd, **kw):
     return subprocess.run(cmd, check=True, capture_output=True, text=True, **kw)
 
 
-# Where the main menu's sound button is, in window pixels (the window is 1:1 with the stage).
-SOUND_BUTTON = (995, 88)
-
-
 def headless_reference(binary, work, name="reference", then=()):
     data = os.path.join(work, name + "-data")
     shutil.rmtree(data, ignore_errors=True)
@@ -81,6 +77,17 @@ def differing(a, b):
     return n
 
 
+def centre_of_change(a, b):
+    """The centre of the box around the pixels that differ between two same-sized pictures."""
+    w, rgb_a, rgb_b = a[0], a[2], b[2]
+    xs, ys = [], []
+    for i in range(0, len(rgb_a), 3):
+        if rgb_a[i:i + 3] != rgb_b[i:i + 3]:
+            xs.append((i // 3) % w)
+            ys.append((i // 3) // w)
+    return (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
+
+
 def xdo(*args):
     run(["xdotool"] + list(args))
 
@@ -101,6 +108,8 @@ def main():
 
     reference = headless_reference(opts.bin, opts.work)
     muted = headless_reference(opts.bin, opts.work, "muted", ["tap **.btSound", "wait 1000"])
+    # The window is 1:1 with the stage: the button is where the two screenshots differ.
+    sound_button = centre_of_change(reference, muted)
     data = seeded_data(opts.bin, opts.work)
     # The suite runs with SDL's dummy video driver; this one needs the X server's.
     env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", SDL_RENDER_DRIVER=opts.renderer,
@@ -148,7 +157,7 @@ def main():
         check("8k-and-back")
         xdo("windowmove", "--sync", window, "150", "120")
         check("moved")
-        xdo("mousemove", "--window", window, str(SOUND_BUTTON[0]), str(SOUND_BUTTON[1]), "click", "1")
+        xdo("mousemove", "--window", window, str(sound_button[0]), str(sound_button[1]), "click", "1")
         check("only-the-button-changed", muted)
         if game.poll() is not None:
             failures.append("the game ended by itself (exit %d)" % game.returncode)
