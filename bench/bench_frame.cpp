@@ -3,6 +3,7 @@
 // rasterisations in steady state, and the cost of a frame in which nothing changed.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <ctime>
@@ -166,6 +167,58 @@ void BM_FrameCpu(benchmark::State& state) {
     describeScene(state, *scene);
 }
 BENCHMARK(BM_FrameCpu)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// 1b': the same frame's CPU work with the canvas's own counted, as a window's canvas does it:
+// the walk records the frame's calls (picture and text look-ups, the SDL calls built) and
+// they are compared with the frame the canvas keeps. Drawing what changed is blending and is
+// left out of the time (the frame is still drawn, so the next compares with it).
+void BM_FrameCpuCanvasCounted(benchmark::State& state) {
+    auto scene = warmScene(state, true, false);
+    if (!scene) return;
+    std::mt19937 random(99);
+    std::uniform_real_distribution<double> px(0, eng::Stage::kWidth), py(0, eng::Stage::kHeight);
+    std::array<eng::Point, 64> points{};
+    for (auto& p : points) p = {px(random), py(random)};
+    for (const auto& p : points) benchmark::DoNotOptimize(scene->stage().touchTargetAt(p));
+
+    eng::SdlCanvas& canvas = scene->canvas();
+    canvas.setComposing(true);
+    const eng::Affine toScreen = scene->stageToScreen();
+    for (int i = 0; i < 3; ++i) {  // the first composed frames are drawn whole
+        canvas.beginFrame(eng::Colour{0, 0, 0, 255});
+        scene->stage().draw(canvas, toScreen, 1.0);
+        canvas.endFrame();
+    }
+    std::size_t next = 0;
+    double cpuMs = 0, worstMs = 0, walkMs = 0, compareMs = 0;
+    for (auto _ : state) {
+        const double t0 = threadCpuMs();
+        scene->step();
+        const double t1 = threadCpuMs();
+        canvas.beginFrame(eng::Colour{0, 0, 0, 255});
+        scene->stage().draw(canvas, toScreen, 1.0);
+        const double t2 = threadCpuMs();
+        for (int k = 0; k < 4; ++k) benchmark::DoNotOptimize(scene->stage().touchTargetAt(points[next++ % points.size()]));
+        const double t3 = threadCpuMs();
+        const std::uint64_t before = canvas.composeStats().compareNs;
+        canvas.endFrame();
+        scene->stage().markDrawn();
+        const double compare = static_cast<double>(canvas.composeStats().compareNs - before) / 1e6;
+        const double ms = (t3 - t0) + compare;
+        cpuMs += ms;
+        worstMs = std::max(worstMs, ms);
+        walkMs += t2 - t1;
+        compareMs += compare;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = cpuMs / n;
+    state.counters["cpu_max_ms"] = worstMs;
+    state.counters["walk_ms"] = walkMs / n;
+    state.counters["compare_ms"] = compareMs / n;
+    state.counters["budget_ms"] = kCpuBudgetMs;
+    describeScene(state, *scene);
+}
+BENCHMARK(BM_FrameCpuCanvasCounted)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // 1c: whole frames with the tweens running, as the window loop runs them; after the warm-up
 // no art or text may be rasterised again.

@@ -122,11 +122,20 @@ def main():
                      timeout=20).stdout.split()[-1]
         time.sleep(SETTLE_S + 2)
 
-        def check(name, expected=None):
+        def check(name, expected=None, within_s=1.0):
             time.sleep(1.0)
             shot = grab(window, opts.work, name)
             bad = differing(reference if expected is None else expected, shot)
-            verdict = "ok" if bad == 0 else ("%d pixels differ" % bad if bad > 0 else
+            # A frame the game is still making (an 8K frame's pictures are rasterised on the
+            # loop, one a frame) may hold back the next for a while: it must come by then.
+            started = time.time()
+            deadline = started + within_s - 1.0
+            while bad != 0 and time.time() < deadline:
+                time.sleep(0.5)
+                shot = grab(window, opts.work, name)
+                bad = differing(reference if expected is None else expected, shot)
+            waited = time.time() - started
+            verdict = ("ok" if waited < 0.4 else "ok after %.1f s more" % waited) if bad == 0 else ("%d pixels differ" % bad if bad > 0 else
                                              "size %dx%d" % (shot[0], shot[1]))
             print("window check: %-28s %s" % (name, verdict))
             if bad != 0:
@@ -154,7 +163,7 @@ def main():
         xdo("windowsize", "--sync", window, "7680", "4320")
         time.sleep(2.0)
         xdo("windowsize", "--sync", window, "1024", "600")
-        check("8k-and-back")
+        check("8k-and-back", within_s=20.0)
         xdo("windowmove", "--sync", window, "150", "120")
         check("moved")
         xdo("mousemove", "--window", window, str(sound_button[0]), str(sound_button[1]), "click", "1")

@@ -28,7 +28,7 @@ int RasterCache::bucketFor(double scale) { return bucketOf(scale); }
 
 std::size_t RasterCache::artBudgetFor(int outputW, int outputH) {
     const std::size_t frame = static_cast<std::size_t>(std::max(0, outputW)) * static_cast<std::size_t>(std::max(0, outputH)) * 4;
-    return std::max(kMinArtBudgetBytes, kArtBudgetFrames * frame);
+    return std::clamp(kArtBudgetFrames * frame, kMinArtBudgetBytes, kMaxArtBudgetBytes);
 }
 
 TexturePtr RasterCache::upload(const Image& img) {

@@ -48,6 +48,8 @@ public:
     // going back and forth between them rasterises nothing again.
     static constexpr std::size_t kArtBudgetFrames = 20;
     static constexpr std::size_t kMinArtBudgetBytes = 8u << 20;
+    // However large the output (an 8K window), no more than this is kept of earlier screens.
+    static constexpr std::size_t kMaxArtBudgetBytes = 192u << 20;
     static std::size_t artBudgetFor(int outputW, int outputH);
     static constexpr std::uint64_t kKeepFrames = 55;
     void setArtBudget(std::size_t bytes) { artBudget_ = bytes; }

@@ -109,13 +109,17 @@ namespace eng {
 namespace {
 
 TEST(RasterCache, TheArtBudgetFollowsTheOutputsPixels) {
-    for (const auto& [w, h] : {std::pair{1024, 600}, std::pair{2048, 1200}, std::pair{3840, 2160}}) {
+    for (const auto& [w, h] : {std::pair{1024, 600}, std::pair{2048, 1200}}) {
         auto canvas = SdlCanvas::offscreen(w, h);
         ASSERT_TRUE(canvas);
         canvas->beginFrame(Colour{0, 0, 0, 255});
         EXPECT_EQ(canvas->cache().artBudget(), RasterCache::kArtBudgetFrames * static_cast<std::size_t>(w) * h * 4)
             << w << " x " << h;
     }
+    auto huge = SdlCanvas::offscreen(3840, 2160);
+    ASSERT_TRUE(huge);
+    huge->beginFrame(Colour{0, 0, 0, 255});
+    EXPECT_EQ(huge->cache().artBudget(), RasterCache::kMaxArtBudgetBytes);
     auto tiny = SdlCanvas::offscreen(4, 4);
     ASSERT_TRUE(tiny);
     tiny->beginFrame(Colour{0, 0, 0, 255});
