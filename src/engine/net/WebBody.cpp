@@ -22,6 +22,19 @@ std::uint32_t be32(const unsigned char* p) {
            static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
 }
 
+// Every chunk whole within the body, up to the end chunk. The loader is never handed a file
+// cut short: at the end of its input it reads on and warns chunk after chunk.
+bool chunksEndInIend(const unsigned char* bytes, std::size_t size) {
+    std::size_t at = kPngSignature.size();
+    while (size - at >= 12) {
+        const std::uint32_t length = be32(bytes + at);
+        if (length > size - at - 12) return false;
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + std::size_t{length};
+    }
+    return false;
+}
+
 WebResult decodePng(const std::string& body, const WebLimits& limits) {
     // The signature, then the IHDR chunk (length 13) with the width and height.
     const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
@@ -34,6 +47,7 @@ WebResult decodePng(const std::string& body, const WebLimits& limits) {
     if (width == 0 || height == 0 || width > side || height > side)
         return webFailure("PNG picture of " + std::to_string(width) + " x " +
                           std::to_string(height) + " is past the size limit");
+    if (!chunksEndInIend(bytes, body.size())) return webFailure("PNG picture cut short");
 
     const SdlImageApi* api = sdlImageApi();
     if (api == nullptr) return webFailure("SDL_image cannot be loaded");

@@ -45,6 +45,8 @@ TEST(WebBody, BrokenOrHostileAnswersAreErrors) {
     huge[16] = 0x00, huge[17] = 0x01, huge[18] = 0x00, huge[19] = 0x00;  // 65536 wide
     std::string notIhdr = png;
     notIhdr[12] = 'X';
+    std::string overlong = png;  // the chunk after the header claims 2 GiB
+    overlong[33] = 0x7F;
     WebLimits small;
     small.maxTextBytes = 4;
     const struct {
@@ -59,6 +61,9 @@ TEST(WebBody, BrokenOrHostileAnswersAreErrors) {
         {"a PNG too wide to unpack", WebKind::Picture, huge, {}},
         {"a PNG without its header chunk", WebKind::Picture, notIhdr, {}},
         {"a PNG signature only", WebKind::Picture, png.substr(0, 8), {}},
+        {"a PNG without its end chunk", WebKind::Picture, png.substr(0, png.size() - 12), {}},
+        {"a PNG whose end chunk is cut", WebKind::Picture, png.substr(0, png.size() - 1), {}},
+        {"a chunk longer than the file", WebKind::Picture, overlong, {}},
         {"binary as text", WebKind::Text, "\x89PNG\xFF\xFE", {}},
         {"text past the cap", WebKind::Text, "12345", small},
     };
