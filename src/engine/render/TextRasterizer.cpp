@@ -6,17 +6,23 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "engine/render/PngWriter.hpp"
+#include "engine/render/TtfApi.hpp"
 
 namespace eng {
 
 namespace {
 
+// Every SDL_ttf call goes through the API that opened the font; a font exists only once it is
+// loaded.
+const TtfApi& ttf() { return *ttfApi(); }
+
 struct FontClose {
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+    void operator()(TTF_Font* f) const { ttf().closeFont(f); }
 };
 using FontPtr = std::unique_ptr<TTF_Font, FontClose>;
 struct SurfaceFree {
@@ -25,13 +31,15 @@ struct SurfaceFree {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // SDL_ttf counts TTF_Init calls, so every rasteriser can hold its own share.
+// Started with the first font, so a run whose texts all come from the picture cache never
+// loads SDL_ttf.
 class TtfSession {
 public:
-    TtfSession() : ok_(TTF_Init() == 0) {
-        if (!ok_) std::cerr << "text: SDL_ttf failed to start: " << TTF_GetError() << '\n';
+    TtfSession() : ok_(ttfApi() != nullptr && ttf().init() == 0) {
+        if (!ok_ && ttfApi() != nullptr) std::cerr << "text: SDL_ttf failed to start: " << TTF_GetError() << '\n';
     }
     ~TtfSession() {
-        if (ok_) TTF_Quit();
+        if (ok_) ttf().quit();
     }
     TtfSession(const TtfSession&) = delete;
     TtfSession& operator=(const TtfSession&) = delete;
@@ -43,7 +51,7 @@ private:
 
 int textWidth(TTF_Font* font, const std::string& s) {
     int w = 0, h = 0;
-    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    if (s.empty() || ttf().sizeUtf8(font, s.c_str(), &w, &h) != 0) return 0;
     return w;
 }
 
@@ -152,17 +160,18 @@ double layoutWidth(int widest, double box, double scale, bool emptyText) {
 struct TextRasterizer::Impl {
     using Key = std::tuple<std::string, int, bool>;
 
-    TtfSession session;  // declared first so every font closes before SDL_ttf shuts down
+    std::optional<TtfSession> session;  // first, so every font closes before SDL_ttf shuts down
     std::map<Key, FontPtr> fonts;  // a failed open stays as nullptr: reported once, not retried
 
     TTF_Font* font(const TextStyle& style, int px) {
-        if (!session.ok()) return nullptr;
+        if (!session) session.emplace();
+        if (!session->ok()) return nullptr;
         const std::string file = style.fontFile.empty() ? BOUTIQUE_FONT : style.fontFile;
         Key key{file, px, style.bold};
         if (const auto it = fonts.find(key); it != fonts.end()) return it->second.get();
-        FontPtr f(TTF_OpenFont(file.c_str(), px));
+        FontPtr f(ttf().openFont(file.c_str(), px));
         if (!f) std::cerr << "text: cannot open font " << file << ": " << TTF_GetError() << '\n';
-        else if (style.bold) TTF_SetFontStyle(f.get(), TTF_STYLE_BOLD);
+        else if (style.bold) ttf().setFontStyle(f.get(), TTF_STYLE_BOLD);
         return fonts.emplace(std::move(key), std::move(f)).first->second.get();
     }
 
@@ -226,7 +235,7 @@ std::pair<double, double> TextRasterizer::measure(const TextStyle& style, std::s
     int widest = 0;
     for (const auto& line : laid->lines) widest = std::max(widest, textWidth(f, line));
     return {layoutWidth(widest, boxWidth, 1, utf8.empty()),
-            static_cast<double>(laid->lines.size()) * TTF_FontLineSkip(impl_->pointFont(style))};
+            static_cast<double>(laid->lines.size()) * ttf().fontLineSkip(impl_->pointFont(style))};
 }
 
 std::optional<TextImage> TextRasterizer::render(const TextStyle& style, std::string_view utf8,
@@ -240,8 +249,8 @@ std::optional<TextImage> TextRasterizer::render(const TextStyle& style, std::str
     if (!f || !full) return std::nullopt;
 
     // Shrunk type keeps the line height of its style, centred in it.
-    const int lineSkip = TTF_FontLineSkip(full);
-    const int drop = std::max(0, (lineSkip - TTF_FontLineSkip(f)) / 2);
+    const int lineSkip = ttf().fontLineSkip(full);
+    const int drop = std::max(0, (lineSkip - ttf().fontLineSkip(f)) / 2);
     const SDL_Color colour{style.colour.r, style.colour.g, style.colour.b, style.colour.a};
     std::vector<Image> rendered;
     rendered.reserve(lines->size());
@@ -252,7 +261,7 @@ std::optional<TextImage> TextRasterizer::render(const TextStyle& style, std::str
             rendered.emplace_back();
             continue;
         }
-        const SurfacePtr surface(TTF_RenderUTF8_Blended(f, line.c_str(), colour));
+        const SurfacePtr surface(ttf().renderUtf8Blended(f, line.c_str(), colour));
         if (!surface) {
             std::cerr << "text: cannot render \"" << line << "\": " << TTF_GetError() << '\n';
             return std::nullopt;
