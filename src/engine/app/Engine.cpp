@@ -31,6 +31,14 @@ Engine::Engine(std::filesystem::path assetDir, std::filesystem::path dataDir, Se
     // Which manifest describes which symbol, from the run before: the first screen parses only
     // its own manifests.
     if (!store_.dataDir().empty()) library_.setIndexFile(store_.dataDir() / "library-index");
+#ifdef BOUTIQUE_RASTER_SEED
+    // What the build made from the game's own assets (tools/rasterseed): the index and the
+    // first screens' pictures, for a first run.
+    if (library_.assetDir() == std::filesystem::path(BOUTIQUE_ASSET_DIR)) {
+        library_.setBuiltIndexFile(std::filesystem::path(BOUTIQUE_RASTER_SEED) / "library-index");
+        rasterDisk_.setSeed(BOUTIQUE_RASTER_SEED);
+    }
+#endif
     for (const auto& problem : library_.load()) std::cerr << "boutique: " << problem << "\n";
     pointer_->afterEachEvent([this] { runFrameEnd(); });
     modules_.setDiskCache(&rasterDisk_);

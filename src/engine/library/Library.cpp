@@ -86,16 +86,17 @@ std::vector<std::string> Library::load() {
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    const auto stamps = indexFile_.empty() ? std::nullopt : stampManifests(files);
-    if (stamps) {
-        if (auto index = readManifestIndex(indexFile_, *stamps)) {
-            const std::lock_guard lock(pendingMutex_);
-            for (std::size_t i = 0; i < files.size(); ++i) {
-                pending_.push_back({files[i], {}, false});
-                for (auto& symbol : (*index)[i]) owners_[std::move(symbol)] = i;
-            }
-            return problems;
+    const auto stamps = indexFile_.empty() && builtIndexFile_.empty() ? std::nullopt : stampManifests(files);
+    for (const auto* file : {&indexFile_, &builtIndexFile_}) {
+        if (!stamps || file->empty()) continue;
+        auto index = readManifestIndex(*file, *stamps);
+        if (!index) continue;
+        const std::lock_guard lock(pendingMutex_);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            pending_.push_back({files[i], {}, false});
+            for (auto& symbol : (*index)[i]) owners_[std::move(symbol)] = i;
         }
+        return problems;
     }
     // Without an index every manifest is read before the first frame: each is parsed on a
     // thread of its own, then they are taken in in name order, so the result is the same as
@@ -114,7 +115,7 @@ std::vector<std::string> Library::load() {
             symbols_[name] = std::move(def);
         }
     }
-    if (stamps && !writeManifestIndex(indexFile_, *stamps, described))
+    if (stamps && !indexFile_.empty() && !writeManifestIndex(indexFile_, *stamps, described))
         std::cerr << "boutique: " << indexFile_.string() << ": cannot be written; the next start parses every manifest\n";
     return problems;
 }

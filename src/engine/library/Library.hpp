@@ -28,6 +28,8 @@ public:
     // error). Otherwise everything is parsed and the index written for the next run.
     std::vector<std::string> load();
     void setIndexFile(std::filesystem::path file) { indexFile_ = std::move(file); }
+    // An index the build made, read when the data folder's does not hold (a first run).
+    void setBuiltIndexFile(std::filesystem::path file) { builtIndexFile_ = std::move(file); }
     // Parses the manifests not yet asked for on worker threads (the first screen is shown):
     // a later screen's lookups then find them parsed, or wait only for the rest of one.
     void parseRestAhead();
@@ -101,6 +103,7 @@ private:
     void takePending(std::size_t i) const;
     void takeAllPending() const;
     std::filesystem::path indexFile_;
+    std::filesystem::path builtIndexFile_;
     mutable std::mutex pendingMutex_;
     mutable std::vector<Pending> pending_;  // last: its parses end before the rest goes
     std::map<std::string, std::size_t, std::less<>> owners_;

@@ -67,10 +67,9 @@ void trim(const std::filesystem::path& dir) {
 
 RasterDiskCache::~RasterDiskCache() { flush(); }
 
-std::optional<std::filesystem::path> RasterDiskCache::entryFor(const std::filesystem::path& source,
-                                                              const std::string& key,
-                                                              const char* extension) const {
-    if (dir_.empty()) return std::nullopt;
+std::optional<std::string> RasterDiskCache::entryName(const std::filesystem::path& source, const std::string& key,
+                                                     const char* extension) const {
+    if (dir_.empty() && seed_.empty()) return std::nullopt;
     std::error_code ec;
     const auto size = std::filesystem::file_size(source, ec);
     if (ec) return std::nullopt;
@@ -80,7 +79,7 @@ std::optional<std::filesystem::path> RasterDiskCache::entryFor(const std::filesy
                              std::to_string(time.time_since_epoch().count()) + '|' + key;
     char name[32];
     std::snprintf(name, sizeof name, "%016llx.%s", static_cast<unsigned long long>(fnv1a(full)), extension);
-    return dir_ / name;
+    return std::string(name);
 }
 
 namespace {
@@ -119,28 +118,34 @@ std::optional<RasterDiskCache::Text> readEntry(const std::filesystem::path& file
 }  // namespace
 
 std::optional<Image> RasterDiskCache::load(const std::filesystem::path& svg, int bucket) const {
-    const auto entry = entryFor(svg, std::to_string(bucket), "px");
-    if (!entry) return std::nullopt;
-    auto read = readEntry(*entry, false);
-    if (!read) return std::nullopt;
-    return std::move(read->image);
+    const auto name = entryName(svg, std::to_string(bucket), "px");
+    if (!name) return std::nullopt;
+    for (const auto* dir : {&dir_, &seed_}) {
+        if (dir->empty()) continue;
+        if (auto read = readEntry(*dir / *name, false)) return std::move(read->image);
+    }
+    return std::nullopt;
 }
 
 std::optional<RasterDiskCache::Text> RasterDiskCache::loadText(const std::filesystem::path& font,
                                                                const std::string& key) const {
-    const auto entry = entryFor(font, "text|" + key, "tx");
-    if (!entry) return std::nullopt;
-    return readEntry(*entry, true);
+    const auto name = entryName(font, "text|" + key, "tx");
+    if (!name) return std::nullopt;
+    for (const auto* dir : {&dir_, &seed_}) {
+        if (dir->empty()) continue;
+        if (auto read = readEntry(*dir / *name, true)) return read;
+    }
+    return std::nullopt;
 }
 
 void RasterDiskCache::store(const std::filesystem::path& svg, int bucket, const Image& image) {
-    const auto entry = entryFor(svg, std::to_string(bucket), "px");
-    if (entry) write(*entry, false, Text{image, 0, 0});
+    const auto name = entryName(svg, std::to_string(bucket), "px");
+    if (name && !dir_.empty()) write(dir_ / *name, false, Text{image, 0, 0});
 }
 
 void RasterDiskCache::storeText(const std::filesystem::path& font, const std::string& key, const Text& text) {
-    const auto entry = entryFor(font, "text|" + key, "tx");
-    if (entry) write(*entry, true, text);
+    const auto name = entryName(font, "text|" + key, "tx");
+    if (name && !dir_.empty()) write(dir_ / *name, true, text);
 }
 
 void RasterDiskCache::write(std::filesystem::path target, bool isText, const Text& entry) {

@@ -19,6 +19,11 @@ class RasterDiskCache {
 public:
     // An empty folder turns the cache off.
     explicit RasterDiskCache(std::filesystem::path dir) : dir_(std::move(dir)) {}
+    // A folder of entries the build made (the first screens' pictures at 1:1), read when the
+    // player's own folder lacks one and never written: a first run's intro and cover are then
+    // drawn without librsvg. Entries are found by the same keys, so art changed since the
+    // build is rasterised as before.
+    void setSeed(std::filesystem::path dir) { seed_ = std::move(dir); }
     RasterDiskCache(const RasterDiskCache&) = delete;
     RasterDiskCache& operator=(const RasterDiskCache&) = delete;
     ~RasterDiskCache();
@@ -44,11 +49,13 @@ public:
     static constexpr std::uintmax_t kBudgetBytes = 64u << 20;
 
 private:
-    [[nodiscard]] std::optional<std::filesystem::path> entryFor(const std::filesystem::path& source,
-                                                              const std::string& key, const char* extension) const;
+    // The entry's file name; nullopt when the source cannot be read.
+    [[nodiscard]] std::optional<std::string> entryName(const std::filesystem::path& source, const std::string& key,
+                                                       const char* extension) const;
     void write(std::filesystem::path target, bool isText, const Text& entry);
 
     std::filesystem::path dir_;
+    std::filesystem::path seed_;
     std::mutex mutex_;
     std::vector<std::jthread> writers_;
 };

@@ -105,6 +105,28 @@ TEST_F(IndexedLibrary, AChangedManifestADamagedIndexOrANewFileMeansAWholeParse) 
     EXPECT_EQ(framesOf(*open(), "OnlyD"), 1u);
 }
 
+TEST_F(IndexedLibrary, AnIndexTheBuildMadeServesAFirstRunAndTheDataFoldersComesFirst) {
+    {
+        Library build(dir_);
+        build.setIndexFile(dir_ / "built-index");
+        EXPECT_TRUE(build.load().empty());
+    }
+    auto first = std::make_unique<Library>(dir_);
+    first->setIndexFile(index());
+    first->setBuiltIndexFile(dir_ / "built-index");
+    EXPECT_TRUE(first->load().empty());
+    fs::remove(dir_ / "library" / "b.json");
+    EXPECT_EQ(first->find("OnlyB"), nullptr) << "lazy from the build's index";
+    EXPECT_EQ(framesOf(*first, "OnlyA"), 1u);
+    EXPECT_FALSE(fs::exists(index())) << "a lazy start writes no index";
+
+    // With b.json gone the build's index no longer holds: a whole parse, which writes the
+    // data folder's, read first from then on.
+    write("b.json", R"({"symbols": {"OnlyB": {"frames": [{}, {}]}, "Shared": {"frames": [{}, {}, {}]}}})");
+    const auto whole = open();
+    EXPECT_EQ(framesOf(*whole, "OnlyB"), 2u);
+}
+
 TEST(ManifestIndexFile, ReadsBackOnlyForTheSameStampsAndRefusesNamesThatBreakLines) {
     const fs::path file = fs::temp_directory_path() / ("boutique_index_file_" + std::to_string(::getpid()));
     const std::vector<ManifestStamp> stamps{{"a.json", 10, 123}, {"b.json", 20, 456}};

@@ -81,6 +81,30 @@ TEST_F(DiskCache, TheNextRunsFirstFrameDrawsWithoutRasterising) {
     EXPECT_EQ(draw(second), 0u);
 }
 
+// The build's folder is read when the player's lacks an entry, and never written.
+TEST_F(DiskCache, TheBuiltFolderIsReadWhenThePlayersLacksAnEntryAndNeverWritten) {
+    {
+        RasterDiskCache built(dir / "built");
+        built.store(svg, 0, sample());
+    }  // flushed
+    const auto countIn = [](const fs::path& folder) {
+        std::error_code ec;
+        return std::distance(fs::directory_iterator(folder, ec), fs::directory_iterator());
+    };
+    RasterDiskCache cache(dir / "cache");
+    cache.setSeed(dir / "built");
+    const auto back = cache.load(svg, 0);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->rgba, sample().rgba);
+    EXPECT_FALSE(cache.load(svg, 1));
+    cache.store(svg, 1, sample());
+    cache.flush();
+    EXPECT_EQ(countIn(dir / "built"), 1) << "the build's folder is not written";
+    EXPECT_EQ(countIn(dir / "cache"), 1);
+    writeSvg("#6B2D5CFF");  // the art changed since the build
+    EXPECT_FALSE(cache.load(svg, 0));
+}
+
 // The first screen's texts as well: the next run's draws the same pixels without opening the
 // font, and a text differing in anything that shapes it is rasterised anew.
 TEST_F(DiskCache, TheNextRunsFirstTextsComeBackToThePixelAndOnlyForTheSameText) {
