@@ -14,7 +14,7 @@ packages=(
   xvfb xauth xdotool x11-apps python3
   # Loaded by the game only when first needed (dlopen), so named here for themselves: the -dev
   # packages above bring them today, but the game runs without their headers.
-  librsvg2-2 libsdl2-image-2.0-0 libcurl4
+  librsvg2-2 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libcurl4
 )
 missing=()
 for p in "${packages[@]}"; do
