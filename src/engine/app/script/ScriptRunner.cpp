@@ -359,6 +359,11 @@ private:
             if (auto failed = frameCheck_->afterFrame(*engine_)) throw Failure{*failed};
         if (window_)
             if (auto failed = window_->afterFrame(*engine_)) throw Failure{*failed};
+        if (!frameCheck_ && !window_ && ++undrawnFrames_ % RasterCache::kKeepFrames == 0) {
+            // Nothing draws these frames, so nothing takes the pictures made ahead for a
+            // screen; a window's raster cache lets them go after this wait undrawn.
+            engine_->preparedArt().sweep(std::chrono::seconds(5));
+        }
         if (engine_->platform().exitRequested()) {
             shutDown();
             exited_ = true;
@@ -758,6 +763,7 @@ private:
     std::unique_ptr<ScriptWindow> window_;
     std::map<int, int> touchIds_;
     double pendingMs_ = 0;
+    std::uint64_t undrawnFrames_ = 0;
     bool exited_ = false;
     bool started_ = false;
     // For the random-event run.
