@@ -107,6 +107,8 @@ bool writeMonkeyAnswers(const std::filesystem::path& dir, const std::string& pro
 
 std::vector<std::string> MonkeyEvents::profile(std::uint64_t seed, std::int64_t nowMs) const {
     const double nowSec = static_cast<double>(nowMs) / 1000.0;
+    // A record without coins counts as a new player's (the tutorial and 920 coins), so every
+    // profile but the fresh one sets them.
     const std::vector<std::string> played = {"set record introDressup bolIntro true",
                                              "set record GuestDressup _firstBol false"};
     const auto with = [&](std::initializer_list<std::string> more) {
@@ -132,14 +134,16 @@ std::vector<std::string> MonkeyEvents::profile(std::uint64_t seed, std::int64_t 
                          "set record GuestDressup firstStatie [1, 1, 1, 1, 1]",
                          "set record GuestDressup _arrTimp [[0, 0], [0, 0], [0, 0], [0, 0], [0, 0]]"});
         case 3:  // no hearts, the countdown under way
-            return with({"set record GuestDressup lifes 0", "set record GuestDressup bolLifes false",
+            return with({"set record GuestDressup punctaj 1500", "set record GuestDressup pasTutorial 4",
+                         "set record GuestDressup lifes 0", "set record GuestDressup bolLifes false",
                          "set record GuestDressup _timpLifeSec " + num(nowSec - 125)});
         case 4:  // hostile values
             return with({"set record GuestDressup lifes 99", "set record GuestDressup punctaj 1e300",
                          "set record GuestDressup levelStation [9, \"x\", null, -4, 2.7]",
                          "set record GuestDressup _timpLifeSec \"soon\""});
         case 5:  // a heart countdown stamped years ahead
-            return with({"set record GuestDressup lifes 1", "set record GuestDressup bolLifes false",
+            return with({"set record GuestDressup punctaj 1500", "set record GuestDressup pasTutorial 4",
+                         "set record GuestDressup lifes 1", "set record GuestDressup bolLifes false",
                          "set record GuestDressup _timpLifeSec " + num(nowSec + 3.0 * 365 * 86400)});
         case 6:  // one serve short of level 2
             return with({"set record GuestDressup punctaj 920", "set record GuestDressup xp 94",
