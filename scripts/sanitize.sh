@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the sanitizer tree (address and undefined-behaviour sanitizers, every report fatal,
-# leak checks on) and runs both suites in it: unit tests and end-to-end scripts.
+# leak checks on) and runs both suites in it, unit tests and end-to-end scripts, then a short
+# random-event run.
 # Usage: scripts/sanitize.sh [BUILD_DIR]   (default build-asan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,3 +14,23 @@ source tools/sanitizers/options.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # The kill harness and the long tools run in the normal tree; here, the two suites.
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L "unit|e2e|fuzz"
+# The random-event run, briefly: one seed for each record profile, side by side. A report
+# exits 86, a broken game check or a hang the run's own codes.
+pids=()
+for seed in 0 1 2 3 4 5; do
+  work="$build/monkey-$seed"
+  rm -rf "$work" && mkdir -p "$work"
+  "$build/boutique" --headless --monkey 1000 --seed "$seed" --script "$work/replay.script" \
+    --data-dir "$work/data" > "$work/log" 2>&1 &
+  pids+=($!)
+done
+failed=()
+for seed in 0 1 2 3 4 5; do
+  wait "${pids[$seed]}" || failed+=("$seed")
+done
+for seed in "${failed[@]}"; do
+  tail -n 40 "$build/monkey-$seed/log"
+  echo "sanitize: random-event seed $seed failed; replay: $build/monkey-$seed/replay.script"
+done
+[ ${#failed[@]} -eq 0 ] || exit 1
+echo "sanitize: six random-event runs of 1,000 events, no report"
