@@ -121,14 +121,20 @@ def btx():
     return doc(-34, -34, 68, 72, body, defs)
 
 
+# The tutorial's line of guidance: narrow enough to stand in the gap between the HUD's corner
+# plates, under the promotion banner, and beside a seated customer's wish at the home view.
+TUT_W, TUT_H = 436, 56
+TUT_TEXT_W = 372
+
+
 def tut_text():
-    w, h = 560, 56
+    w, h = TUT_W, TUT_H
     defs = vgrad("tt", PLUM, 0.15, 0.9)
     body = (shadow(-w / 2 + 2, -h / 2, w - 4, h - 2, 26, 4, 0.25)
             + f'<rect x="{f(-w / 2 + 2)}" y="{f(-h / 2 + 2)}" width="{f(w - 4)}" height="{f(h - 6)}" rx="25" fill="url(#tt)" '
             f'stroke="{shade(PLUM, 0.7)}" stroke-width="3"/>'
-            + star(-w / 2 + 30, -1, 11, GOLD, line(GOLD), sw=2)
-            + star(w / 2 - 30, -1, 11, GOLD, line(GOLD), sw=2))
+            + star(-w / 2 + 20, -1, 9, GOLD, line(GOLD), sw=2)
+            + star(w / 2 - 20, -1, 9, GOLD, line(GOLD), sw=2))
     return doc(-w / 2, -h / 2, w, h, body, defs)
 
 
@@ -150,12 +156,14 @@ def hud_panel(done):
     return doc(-140, -52, 280, 104, "".join(body), defs)
 
 
-def text(name, x, y, w, h, s, size=20, colour=INK, align="centre", multiline=False, bold=False):
+def text(name, x, y, w, h, s, size=20, colour=INK, align="centre", multiline=False, bold=False, fit_min=0):
     t = {"text": s, "size": size, "colour": colour, "align": align, "width": w, "height": h}
     if multiline:
         t["multiline"] = True
     if bold:
         t["bold"] = True
+    if fit_min:
+        t["fitMin"] = fit_min
     return {"name": name, "x": x, "y": y, "touch": False, "text": t}
 
 
@@ -180,8 +188,8 @@ def manifest():
                                {"art": "tasks/row_2.svg", "origin": [-ROW_W / 2, -ROW_H / 2], "children": row_children(),
                                 "label": "highlighted"}]},
         "TaskBtX": {"frames": [{"art": "tasks/bt_x.svg", "origin": [-34, -34]}]},
-        "TutText": {"frames": [{"art": "tasks/tut_text.svg", "origin": [-280, -28], "children": [
-            text("txtTut", -240, -15, 480, 28, "", 20, WHITE, bold=True)]}]},
+        "TutText": {"frames": [{"art": "tasks/tut_text.svg", "origin": [-TUT_W // 2, -TUT_H // 2], "children": [
+            text("txtTut", -TUT_TEXT_W // 2, -15, TUT_TEXT_W, 28, "", 20, WHITE, bold=True, fit_min=17)]}]},
     }
     return {"symbols": symbols}
 

@@ -2,6 +2,7 @@
 #include "engine/app/Engine.hpp"
 #include "engine/library/Clip.hpp"
 #include "engine/store/Record.hpp"
+#include "game/reusables/DisplayHelpers.hpp"
 #include "game/reusables/SaveRead.hpp"
 #include "game/reusables/VarClass.hpp"
 #include "game/reusables/animClienti.hpp"
@@ -13,6 +14,8 @@ namespace game {
 
 namespace {
 constexpr eng::Point kPopUpAt{512, 300};
+// The tutorial's one line of guidance, a root child while a step shows it.
+constexpr const char* kTutorialLine = "mcTextTut";
 
 void fadeTo(eng::DisplayObject* e, double a) {
     if (e != nullptr) e->setAlpha(a);
@@ -27,7 +30,13 @@ void DressupGame::pickCustomer(int seat) {
         return;
     }
     chosenSeat_ = seat;
-    if (auto* arrow = hallClip("mcSageata")) arrow->setVisible(false);
+    if (auto* arrow = hallClip("mcSageata")) {
+        arrow->setVisible(false);
+        // It stood on its side beside her; the tutorial's later arrows point down.
+        arrow->setRotation(0);
+    }
+    // The pop-up's own arrow guides now: the tutorial's line would only show dimmed under it.
+    hide(rootClip(kTutorialLine));
     for (int i = 0; i < kSeats; ++i)
         if (seats_[i] != nullptr) fadeTo(seats_[i]->childByName("bula"), i == seat ? 1.0 : 0.0);
     for (std::size_t i = 0; i < vars_._arrStatiiLobby.size() && i < stationBubbles_.size(); ++i) {
@@ -102,6 +111,7 @@ void DressupGame::closeChoose() {
     if (popChoose_ != nullptr) engine_.stage().removeAndDispose(*popChoose_);
     popChoose_.reset();
     _bolPopChoose = false;
+    if (auto* line = rootClip(kTutorialLine)) line->setVisible(true);
     // The picked customer stays on her seat: she and everyone else show their wishes again, or
     // after one closed pop-up no one in the hall could be read.
     restoreBubbles();

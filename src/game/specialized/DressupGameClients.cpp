@@ -16,7 +16,10 @@ namespace {
 constexpr double kAppearS = 0.2;
 constexpr double kWalkS = 1.0;
 constexpr double kDeskWaitMs = 1500;
-constexpr eng::Point kSeatArrow{-650, -340};
+// The tutorial's arrow lies on its side beside the seated customer's face and points at her:
+// above her head her wish bubble stands, and above that the promotion banner.
+constexpr eng::Point kSeatArrowFromSeat{44, -135};
+constexpr double kSeatArrowTurn = 90;  // the arrow's art points down; turned, it points left
 }  // namespace
 
 void DressupGame::goClient() {
@@ -172,10 +175,11 @@ void DressupGame::takeSeat(int seat) {
     if (auto* gresit = venit_->childByName("gresit")) gresit->setAlpha(0);
     ++_clientRamas;
     if (tutorial().guidesSeating()) {
-        // The hall arrow points at the seats; the tutorial takes it from here, and no one else
-        // comes in meanwhile.
+        // The hall arrow points at her; the tutorial takes it from here, and no one else comes
+        // in meanwhile.
         if (auto* arrow = hallClip("mcSageata")) {
-            arrow->setPosition(kSeatArrow.x, kSeatArrow.y);
+            arrow->setPosition(seatPlaces_[at].x + kSeatArrowFromSeat.x, seatPlaces_[at].y + kSeatArrowFromSeat.y);
+            arrow->setRotation(kSeatArrowTurn);
             arrow->setVisible(true);
             arrow->play();
         }

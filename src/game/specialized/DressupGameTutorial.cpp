@@ -21,8 +21,12 @@ constexpr eng::Point kTaskView{1050, 550};
 constexpr double kTaskArrowY = 260;
 constexpr eng::Point kShopArrow{965, 440};
 constexpr int kShoes = 1;
-// The hint's line stands at the top, under the coins and the XP bar and left of the task panel.
-constexpr eng::Point kHintAt{470, 104};
+// Where the line of guidance stands. At the home view a seated customer's wish bubble and the
+// arrow beside her take the top centre, so the line goes left of them, on the back wall under
+// the coins' plate and right of the task button. Every other step's view has room at the top:
+// the line stands in the gap between the HUD's two corner plates, under the promotion banner.
+constexpr eng::Point kHintBySeats{304, 160};
+constexpr eng::Point kHintAtTop{506, 90};
 constexpr double kHintGap = 12;
 
 constexpr const char* kSayCustomer = "Tap your first customer when she sits";
@@ -41,7 +45,7 @@ TutorialHall::~TutorialHall() {
     if (hint_ != nullptr) (void)hint_->removeFromParent();
 }
 
-void TutorialHall::say(const std::string& text) {
+void TutorialHall::say(const std::string& text, eng::Point at) {
     if (text.empty()) {
         if (hint_ != nullptr) (void)hint_->removeFromParent();
         hint_ = nullptr;
@@ -55,7 +59,8 @@ void TutorialHall::say(const std::string& text) {
         hint_ = made.get();
         root_.addChild(std::move(made));
     }
-    hint_->setPosition(kHintAt.x, kHintAt.y);
+    hint_->setPosition(at.x, at.y);
+    hint_->setVisible(true);
     setText(hint_.get(), "txtTut", text);
     // Wherever the HUD puts the task button, the line stays clear of it: beside it, on the
     // side with room.
@@ -100,7 +105,7 @@ void TutorialHall::loadTutorial() {
     switch (tut.step()) {
         case 0:
         case 2:
-            say(tut.step() == 0 ? kSayCustomer : kSayShoes);
+            say(tut.step() == 0 ? kSayCustomer : kSayShoes, kHintBySeats);
             lobby_.goClient();
             break;
         case 1: stepStation(); break;
@@ -119,7 +124,7 @@ void TutorialHall::loadTutorial() {
 
 void TutorialHall::stepStation() {
     view(kStationView.x, kStationView.y);
-    say(kSayStation);
+    say(kSayStation, kHintAtTop);
     if (eng::Clip* arrow = lobby_.hallClip("mcSageata")) {
         arrow->setPosition(kStationArrow.x, kStationArrow.y);
         arrow->setVisible(true);
@@ -146,7 +151,7 @@ void TutorialHall::stepTask() {
     view(kTaskView.x, kTaskView.y);
     lobby_.soundActiune("click_task");
     lobby_.setTask();
-    say(kSayTasks);
+    say(kSayTasks, kHintAtTop);
     eng::Clip* task = rootClip("btTask");
     if (eng::Clip* arrow = rootClip("mcSag"); arrow != nullptr && task != nullptr) {
         arrow->setPosition(task->x(), kTaskArrowY);
@@ -193,7 +198,7 @@ void TutorialHall::onListClosed() {
 }
 
 void TutorialHall::showShopArrow() {
-    say(kSayFlower);
+    say(kSayFlower, kHintAtTop);
     if (eng::Clip* arrow = rootClip("mcSag")) {
         arrow->setScale(1);
         arrow->setPosition(kShopArrow.x, kShopArrow.y);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.hpp"
 #include "engine/display/WeakRef.hpp"
 #include "engine/event/EventDispatcher.hpp"
 #include "game/specialized/LobbyAddOn.hpp"
@@ -37,8 +38,9 @@ private:
     void onShopButton();
     void stepEnd();
     void view(double x, double y);
-    // The step's one line of guidance on the root; an empty text takes it away.
-    void say(const std::string& text);
+    // The step's one line of guidance on the root, centred at `at` unless the task button
+    // stands there; an empty text takes it away.
+    void say(const std::string& text, eng::Point at = {});
     [[nodiscard]] eng::Clip* rootClip(const char* name) const;
 
     eng::Engine& engine_;

@@ -45,8 +45,12 @@ TEST(LobbyBuild, FreshRecordShowsDefaultsAndTheTutorialsFirstCustomer) {
     h.run(300);
     ASSERT_TRUE(h.seat(0)->visible());
     EXPECT_EQ(h.seat(0)->child<eng::Clip>("bula")->currentFrame(), 1);
+    // The arrow lies on its side beside her, right of her seat and above it: her wish bubble
+    // takes the place over her head.
     EXPECT_TRUE(h.hall("mcSageata")->visible());
-    EXPECT_EQ(h.hall("mcSageata")->x(), -650);
+    EXPECT_EQ(h.hall("mcSageata")->rotation(), 90);
+    EXPECT_GT(h.hall("mcSageata")->x(), h.seat(0)->x());
+    EXPECT_LT(h.hall("mcSageata")->y(), h.seat(0)->y());
     EXPECT_EQ(h.vars->_arrLocuriScaune, (std::array<int, 5>{1, 0, 0, 0, 0}));
     h.run(20000);
     EXPECT_FALSE(h.seat(1)->visible());
