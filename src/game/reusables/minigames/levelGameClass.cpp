@@ -126,6 +126,9 @@ void levelGameClass::openLevelWin() {
         removeClip();
         sendFinalGame();
     });
+    // Paid for the levels won, but the game itself was lost: the heading says how it ended
+    // rather than cheering a win the player did not have.
+    if (lost_) setText(winPop(), "txtTitle", rules_.countdown ? "Time's up!" : "Out of lives!");
 }
 
 eng::Clip* levelGameClass::part(const std::string& name) const {

@@ -93,6 +93,7 @@ TEST_F(LevelGame, TwoLevelsWonThenTimeUpPayThirtyAndSixtyOnce) {
     auto* pop = find(game, {"popUpWin"});
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(h.textOf(pop, "txtT"), "x 90");
+    EXPECT_EQ(h.textOf(pop, "txtTitle"), "Time's up!") << "paid, but no win to cheer";
     EXPECT_EQ(find(pop, {"mc"})->currentFrame(), 2);
     EXPECT_EQ(h.coins(), 1090);
     EXPECT_EQ(h.counter(), "1090");
@@ -126,6 +127,7 @@ TEST_F(LevelGame, FourLevelsWonStopTheClockAndPayAll) {
     const std::string shown = clock();
     ASSERT_NE(find(game, {"popUpWin"}), nullptr);
     EXPECT_EQ(h.textOf(find(game, {"popUpWin"}), "txtT"), "x 400");
+    EXPECT_EQ(h.textOf(find(game, {"popUpWin"}), "txtTitle"), "You won!");
     EXPECT_GE(game->stops, 1);
     h.run(5000);
     EXPECT_EQ(clock(), shown);
@@ -163,6 +165,7 @@ TEST_F(LevelGame, TheLastLifeDuringTheLastLevelsSoundOpensOnePopUpPayingAllFour)
     EXPECT_FALSE(game->lost()) << "the level's own end opens the pop-up";
     h.run(500);
     EXPECT_EQ(h.textOf(find(game, {"popUpWin"}), "txtT"), "x 400");
+    EXPECT_EQ(h.textOf(find(game, {"popUpWin"}), "txtTitle"), "You won!") << "all four won: out of lives after";
     h.run(1000);
     EXPECT_EQ(h.coins(), 1400);
     h.tap(find(game, {"popUpWin", "btX"}));
