@@ -351,7 +351,7 @@ def catch_aisle(m):
             b.append(f'<rect x="{x}" y="{y - 40}" width="40" height="40" rx="8" fill="{goods_colours(m)[(i * 3 + j) % 10][0]}" opacity="0.35"/>')
     b.append(f'<rect x="232" y="586" width="792" height="14" fill="{m.PLUM_DARK}" opacity="0.35"/>'
              f'<path d="M232 586 H1024" stroke="{m.PLUM}" stroke-width="3"/>')
-    b.append(m.svg_text(PLAY_CX, 252, "Tilt to catch!", 26, m.PLUM, stroke=m.WHITE, sw=5))
+    b.append(m.svg_text(PLAY_CX, 218, "Tilt to catch!", 26, m.PLUM, stroke=m.WHITE, sw=5))
     return "".join(b)
 
 
@@ -410,6 +410,9 @@ def build(m):
     bg["children"] = (level_marks(m) + lives(m) + items
                       + [m.child("mcCar", "LgCart", CART_X, CART_Y, touch=False),
                          m.child("mcHit2", "LgFloorHit", 512, 610, touch=False),
+                         # Shown by the game only where the device has no tilt to steer by.
+                         dict(m.centred_text("txtSteer", PLAY_CX, 246, 520, "No tilt? Drag the cart, or hold an arrow key",
+                                             18, m.PLUM_LIGHT), visible=False),
                          m.child("btX", "MgBtX", *CLOSE_AT)])
     S["catchGame"] = {"frames": [bg]}
 

@@ -31,6 +31,11 @@ public:
     }
     [[nodiscard]] const std::optional<std::string>& opened() const { return opened_; }
 
+    // Whether the device has an accelerometer; without one (a desktop, the headless driver) the
+    // app stands the arrow keys in for it and a game may say how else to steer.
+    void setTiltSensor(bool present) { tiltSensor_ = present; }
+    [[nodiscard]] bool tiltSensor() const { return tiltSensor_; }
+
     // Asks for the window to come to the front; false when the platform refuses.
     virtual bool raiseWindow() { return false; }
 
@@ -51,6 +56,7 @@ private:
     std::string quality_ = "high";
     std::optional<std::string> opened_;
     bool exitRequested_ = false;
+    bool tiltSensor_ = false;
     std::string appId_ = "air.com.boutiquehall.game";
 };
 

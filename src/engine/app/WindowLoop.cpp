@@ -10,6 +10,7 @@
 
 #include "engine/app/App.hpp"
 #include "engine/app/Engine.hpp"
+#include "engine/app/KeyTilt.hpp"
 #include "engine/app/SdlPlatform.hpp"
 #include "engine/app/WindowFrames.hpp"
 #include "engine/audio/HeadlessSoundService.hpp"
@@ -118,7 +119,7 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
     FingerMap fingers;
     bool mouseDown = false;
     bool secondFinger = false;  // the F key holds a second finger where the mouse was
-    double tiltX = 0, tiltY = 0;
+    KeyTilt keyTilt;
     auto toStage = [&](double px, double py) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window.get(), &w, &h);
@@ -138,6 +139,7 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
             sensor = SDL_SensorOpen(i);
             break;
         }
+    engine.platform().setTiltSensor(sensor != nullptr);
 
     using Steady = std::chrono::steady_clock;
     auto last = Steady::now();
@@ -208,12 +210,12 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
                             engine.pointer().release(1, p);
                         }
                     } else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) {
-                        const double g = down ? 0.5 : 0;
-                        if (key == SDLK_LEFT) tiltX = g;
-                        if (key == SDLK_RIGHT) tiltX = -g;
-                        if (key == SDLK_UP) tiltY = g;
-                        if (key == SDLK_DOWN) tiltY = -g;
-                        if (sensor == nullptr) sendAccel(tiltX, tiltY, -1);
+                        const KeyTilt::Key k = key == SDLK_LEFT    ? KeyTilt::Key::Left
+                                               : key == SDLK_RIGHT ? KeyTilt::Key::Right
+                                               : key == SDLK_UP    ? KeyTilt::Key::Up
+                                                                   : KeyTilt::Key::Down;
+                        if (down) keyTilt.press(k, engine.clock().nowMs());
+                        else keyTilt.release(k, engine.clock().nowMs());
                     }
                     break;
                 }
@@ -229,6 +231,13 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
                     break;
                 default: break;
             }
+        }
+        if (sensor == nullptr) {
+            // Both axes are asked, so neither keeps a change unsent for the next round.
+            const double at = engine.clock().nowMs();
+            const bool movedX = keyTilt.changedX(at).has_value();
+            const bool movedY = keyTilt.changedY(at).has_value();
+            if (movedX || movedY) sendAccel(keyTilt.x(at), keyTilt.y(at), -1);
         }
         const auto now = Steady::now();
         // A stall (a dragged window, a debugger) must not fire a burst of catch-up frames.

@@ -33,6 +33,16 @@ void catchGameClass::startLevel(int index) {
             ax_ = e.accelX;
             reading_ = true;
         });
+        // The hand's way to steer: a press anywhere on the screen but the close button.
+        if (auto* screen = gameClip()) {
+            steer_ = screen->on(eng::events::MouseDown, [this](eng::Event& e) {
+                auto* bt = part("btX");
+                auto* target = dynamic_cast<eng::DisplayObject*>(e.target);
+                if (bt != nullptr && target != nullptr && bt->contains(target)) return;
+                steering_ = true;
+            });
+            if (auto* hint = screen->childByName("txtSteer")) hint->setVisible(!engine_.platform().tiltSensor());
+        }
         // Five items show the five categories while the frame makes every picture ahead.
         for (int c = 1; c <= cg::kCategories; ++c)
             if (auto* it = item(c - 1)) it->gotoAndStop(c);
@@ -55,6 +65,8 @@ void catchGameClass::startLevel(int index) {
 void catchGameClass::stopControls() {
     cartOn_ = false;
     accel_.reset();
+    steer_.reset();
+    steering_ = false;
     cart_.reset();
     fallsTask_.reset();
     first_.reset();
@@ -95,8 +107,16 @@ void catchGameClass::levelTime() {
 }
 
 void catchGameClass::stepCart() {
-    if (!cartOn_ || !reading_ || ending()) return;
-    if (auto* car = part("mcCar")) car->setX(cg::cartStep(car->x(), ax_));
+    if (steering_ && !engine_.pointer().isDown(0)) steering_ = false;
+    if (!cartOn_ || ending()) return;
+    auto* car = part("mcCar");
+    if (car == nullptr) return;
+    // A held press leads; the tilt takes over again when it is let go.
+    if (steering_ && car->parent() != nullptr) {
+        car->setX(cg::cartFollow(car->x(), car->parent()->globalToLocal(engine_.pointer().position(0)).x));
+        return;
+    }
+    if (reading_) car->setX(cg::cartStep(car->x(), ax_));
 }
 
 void catchGameClass::stepFalls() {

@@ -1,6 +1,7 @@
 #pragma once
 // The catch game (`catchGame`): goods fall down ten lanes and the player tilts the device to
-// steer a shopping cart under them. A level is won by keeping a life until its time is up; an
+// steer a shopping cart under them. A device without tilt steers by holding a finger (or the
+// mouse) on the aisle, which the cart follows, and the app's arrow keys stand in for the tilt. A level is won by keeping a life until its time is up; an
 // item that reaches the floor costs one of three lives.
 #include <array>
 #include <vector>
@@ -47,7 +48,9 @@ private:
     double ax_ = 0;
     bool reading_ = false;  // a reading has come
     bool cartOn_ = false;
+    bool steering_ = false;  // a press on the aisle is held: the cart follows it
     eng::ListenerToken accel_;
+    eng::ListenerToken steer_;
     eng::TaskToken cart_;
     eng::TaskToken fallsTask_;
     eng::TaskToken first_;

@@ -34,6 +34,12 @@ double cartStep(double x, double ax) {
     return std::clamp(x - kPointsPerG * ax, kCartMin, kCartMax);
 }
 
+double cartFollow(double x, double towardX) {
+    if (!std::isfinite(towardX)) return std::clamp(x, kCartMin, kCartMax);
+    const double goal = std::clamp(towardX, kCartMin, kCartMax);
+    return std::clamp(x + std::clamp(goal - x, -kFollowPerFrame, kFollowPerFrame), kCartMin, kCartMax);
+}
+
 double fallY(double fromY, double t) {
     return fromY + (kFloorY - fromY) * eng::ease(eng::Easing::QuadOut, std::clamp(t, 0.0, 1.0));
 }

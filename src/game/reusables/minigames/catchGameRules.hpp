@@ -35,6 +35,11 @@ struct Level {
 // The cart after one frame of a tilt of `ax` g; a reading that is not a number leaves it.
 [[nodiscard]] double cartStep(double x, double ax);
 
+// The cart after one frame of following a finger held at `towardX`: it closes in by at most
+// kFollowPerFrame, so a press far off glides it there instead of throwing it across.
+inline constexpr double kFollowPerFrame = 28;
+[[nodiscard]] double cartFollow(double x, double towardX);
+
 // y of a fall from `fromY` at `t` (0 … 1) of its time, quadratic ease-out to the floor line.
 [[nodiscard]] double fallY(double fromY, double t);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MinigameHarness.hpp"
+#include "engine/app/KeyTilt.hpp"
 #include "game/reusables/minigames/catchGameClass.hpp"
 #include "game/reusables/minigames/hideAndseekGameClass.hpp"
 #include "game/reusables/minigames/memoGameClass.hpp"
@@ -292,7 +293,9 @@ struct Catch : LevelGameFixture<catchGameClass> {
 };
 
 TEST_F(Catch, TheCartFollowsTheTiltWithinItsRangeAndIgnoresWhatIsNoNumber) {
+    h.engine->platform().setTiltSensor(true);
     open(join({identity(10), identity(10), {0.0, 0.5}}));
+    EXPECT_FALSE(screen()->childByName("txtSteer")->visible()) << "a device that tilts needs no other way told";
     auto* cart = part("mcCar");
     const double start = cart->x();
     h.run(200);
@@ -308,6 +311,69 @@ TEST_F(Catch, TheCartFollowsTheTiltWithinItsRangeAndIgnoresWhatIsNoNumber) {
     h.run(100);
     EXPECT_DOUBLE_EQ(cart->x(), 735);
     EXPECT_EQ(find(cart, {"mcElem"})->currentFrame(), 1);
+}
+
+// Where the device cannot tilt, the player steers by hand: a press held on the aisle pulls the
+// cart towards the finger, a glide and not a jump, and it stays put when let go.
+TEST_F(Catch, AHeldPressOnTheAisleLeadsTheCartAndTheTiltTakesOverWhenLetGo) {
+    open(join({identity(10), identity(10), {0.0, 0.5}}));
+    auto* cart = part("mcCar");
+    const double start = cart->x();  // 562
+    EXPECT_TRUE(screen()->childByName("txtSteer")->visible()) << "no tilt sensor here: the hint shows";
+    h.press(700, 420);
+    h.frame();
+    EXPECT_DOUBLE_EQ(cart->x(), start + catchgame::kFollowPerFrame) << "a glide, not a jump";
+    h.run(200);
+    EXPECT_DOUBLE_EQ(cart->x(), 700);
+    h.move(100, 420);  // dragged past the range's end: held at its edge
+    h.run(300);
+    EXPECT_DOUBLE_EQ(cart->x(), 390);
+    h.move(500, 300);
+    h.run(200);
+    h.release(500, 300);
+    h.run(200);
+    EXPECT_DOUBLE_EQ(cart->x(), 500) << "let go: it stays where the finger left it";
+    tilt(-1);
+    h.run(200);
+    EXPECT_DOUBLE_EQ(cart->x(), 735) << "the tilt steers again";
+    // Held while a tilt reads the other way: the finger wins.
+    h.press(450, 420);
+    h.run(300);
+    EXPECT_DOUBLE_EQ(cart->x(), 450);
+    h.release(450, 420);
+}
+
+// The arrow keys as the app hands them on: a quick tap steps the cart by about a lane (52
+// points), a held key crosses the whole range in well under half a second.
+TEST_F(Catch, ArrowKeysStepTheCartOnATapAndSweepItWhileHeld) {
+    open(join({identity(10), identity(10), {0.0, 0.5}}));
+    auto* cart = part("mcCar");
+    eng::KeyTilt keys;
+    auto send = [&] {
+        if (auto g = keys.changedX(h.engine->clock().nowMs())) tilt(*g);
+    };
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            send();
+            h.frame();
+        }
+    };
+    const double start = cart->x();
+    // Pressed and let go within one batch of window events, before any frame ran.
+    keys.press(eng::KeyTilt::Key::Left, h.engine->clock().nowMs());
+    keys.release(eng::KeyTilt::Key::Left, h.engine->clock().nowMs());
+    frames(10);
+    const double step = start - cart->x();
+    EXPECT_GE(step, 40);
+    EXPECT_LE(step, 80);
+    keys.press(eng::KeyTilt::Key::Right, h.engine->clock().nowMs());
+    frames(22);  // 0.4 s
+    EXPECT_DOUBLE_EQ(cart->x(), 735);
+    keys.release(eng::KeyTilt::Key::Right, h.engine->clock().nowMs());
+    frames(3);
+    const double after = cart->x();
+    frames(10);
+    EXPECT_DOUBLE_EQ(cart->x(), after) << "let go: the cart stops";
 }
 
 TEST_F(Catch, TheFirstDropAtHalfASecondAndLevelOneWonAtSixSeconds) {
@@ -346,6 +412,7 @@ TEST_F(Catch, ThreeMissesEndTheGameAndARedropIsNotHiddenByItsOldFall) {
     h.run(500);
     ASSERT_NE(pop(), nullptr);
     EXPECT_EQ(h.textOf(pop(), "txtT"), "x 30");
+    EXPECT_EQ(h.textOf(pop(), "txtTitle"), "Out of lives!") << "paid for level 1, but not a win";
     EXPECT_EQ(h.coins(), 750);
     h.tap(find(pop(), {"btX"}));
     EXPECT_EQ(h.finals, 1);
