@@ -66,6 +66,6 @@ def watch_button(live=True):
     c = ROSE if live else "#B7AEB6"
     body = (f'<rect x="-72" y="-22" width="144" height="48" rx="24" fill="{INK}" opacity="0.2"/>'
             f'<rect x="-72" y="-26" width="144" height="48" rx="24" fill="url(#wb)" stroke="{line(c)}" stroke-width="2.5"/>'
-            f'<rect x="-56" y="-16" width="36" height="26" rx="6" fill="{WHITE}" stroke="{line(c)}" stroke-width="2"/>'
-            f'<path d="M-42 -9 L-32 -3 L-42 3 Z" fill="{c}"/>')
+            f'<rect x="-58" y="-15" width="32" height="24" rx="6" fill="{WHITE}" stroke="{line(c)}" stroke-width="2"/>'
+            f'<path d="M-46 -9 L-36 -3 L-46 3 Z" fill="{c}"/>')
     return doc(-74, -28, 148, 56, body, vgrad("wb", c))

@@ -122,6 +122,7 @@ class Gen:
             o.svg(f"lobby/stations/builder_{i + 1}.svg", construction.builder(i))
         o.svg("lobby/hud/pop_speed.svg", construction.pop_speed())
         o.svg("lobby/hud/pop_speed_watch_1.svg", construction.watch_button(True))
+        o.svg("lobby/hud/placa.svg", shopui.plate())
         o.svg("shop/panel.svg", shopui.panel())
         o.svg("shop/tab_1.svg", shopui.tab(False))
         o.svg("shop/tab_2.svg", shopui.tab(True))
@@ -129,6 +130,7 @@ class Gen:
         o.svg("shop/slider.svg", shopui.slider())
         for kind in ("price", "name", "level"):
             o.svg(f"shop/card_{kind}.svg", shopui.card(kind))
+        o.svg("shop/coin.svg", shopui.coin())
         o.svg("shop/watch_1.svg", shopui.watch(1))
         o.svg("shop/watch_2.svg", shopui.watch(2))
         o.svg("shop/watch_icon.svg", shopui.watch_icon())
@@ -174,6 +176,13 @@ class Gen:
             text("txt_Min", 58, -12, 30, 24, "10", 18, PLUM, "right"),
             text("txt_Sec", 92, -12, 30, 24, "00", 18, PLUM, "left"),
             {"name": "btSpeed", "symbol": "BtSpeed", "x": 152}])]}
+        # The placing plate: the question on the left, accept and reject side by side in the
+        # plate's rounded right end, clear of each other and of its edge.
+        half = shopui.PLATE_W // 2
+        s["HudPlaca"] = {"frames": [art("lobby/hud/placa.svg", [-half - 4, -shopui.PLATE_H // 2 - 4], [
+            text("txtInfo", -half + 20, -14, 190, 28, "Place it here?", 20),
+            {"name": "but_v", "symbol": "BtAccept", "x": half - 120},
+            {"name": "but_x", "symbol": "BtReject", "x": half - 44}])]}
         for st in STATIONS:
             for fr in s[st]["frames"]:
                 for c in fr.get("children", []):
@@ -195,7 +204,8 @@ class Gen:
         s["animConstructor"] = {"autoplay": True, "loop": True,
                                 "frames": [dict(art(f"lobby/stations/builder_{i + 1}.svg", [-40, -48]), span=6) for i in range(4)]}
         s["PopSpeedWatch"] = {"frames": [art("lobby/hud/pop_speed_watch_1.svg", [-74, -28], [
-            text("txtWatch", -22, -16, 92, 26, "Watch", 20, WHITE, "left")])]}
+            # The word starts a clear gap right of the play icon, whose box ends at -26.
+            text("txtWatch", -14, -16, 80, 26, "Watch", 20, WHITE, "left")])]}
         s["popSpeed"] = {"frames": [art("lobby/hud/pop_speed.svg", [-212, -122], [
             text("txtTitle", -180, -90, 360, 34, "Build it now?", 26),
             text("txtInfo", -104, -22, 290, 64, "Watch a video and the building is finished at once.", 18, "#3A2E39", "left", True),
@@ -244,23 +254,28 @@ class Gen:
             art("shop/watch_1.svg", [-48, -15], [{"name": "mcPic", "symbol": "WatchIconShop", "x": -26},
                                                   text("txtWatch", -12, -12, 54, 24, "Free", 18, WHITE, "left")]),
             art("shop/watch_2.svg", [-48, -15], [text("txtWatch", -40, -12, 80, 24, "", 18, WHITE)])]}
-        price = text("txtPret", 28, 97, 78, 24, "", 18)
+        s["ShopCoin"] = {"frames": [art("shop/coin.svg", [-10, -10])]}
+        # The price is centred on the whole strip, so "owned" (no coin) sits in its middle and a
+        # number still clears the coin at the strip's left end.
+        coin = {"name": "mcCoin", "symbol": "ShopCoin", "x": shopui.COIN_AT[0], "y": shopui.COIN_AT[1], "touch": False}
+        price = text("txtPret", 8, 97, 96, 24, "", 18)
         for k in range(8):
             s[f"ShopCardDec_{k}"] = {"frames": [art("shop/card_price.svg", [0, 0], [
-                {"name": "pic", "symbol": f"DecThumb_{k}", "x": 56, "y": 50, "scale": DEC_SCALE[k], "touch": False}, price])]}
+                {"name": "pic", "symbol": f"DecThumb_{k}", "x": 56, "y": 50, "scale": DEC_SCALE[k], "touch": False}, coin, price])]}
+        tag_x, tag_y, tag_w, tag_h = shopui.LEVEL_TAG
         for i in range(5):
             s[f"ShopCardLevel_{i}"] = {"frames": [art("shop/card_level.svg", [0, 0], [
                 # Named by level: a child of one name and symbol would keep the first state's.
-                {"name": f"mcLevel{l + 1}", "symbol": f"StationThumb_{i}", "x": 56, "y": 60, "scale": 0.24, "state": l + 1, "touch": False},
-                text("txtLevel", 4, 6, 104, 22, f"Level {l + 1}", 16, PLUM),
-                text("txtPret", 8, 97, 96, 24, "", 18)]) for l in range(5)]}
+                {"name": f"mcLevel{l + 1}", "symbol": f"StationThumb_{i}", "x": 56, "y": 65, "scale": 0.185, "state": l + 1, "touch": False},
+                text("txtLevel", tag_x, tag_y + 1, tag_w, tag_h - 2, f"Level {l + 1}", 15, PLUM),
+                coin, price]) for l in range(5)]}
         for st in range(5):
             for g, n in enumerate(ITEM_COUNTS[st]):
                 t = self.thumb(st, g)
                 if t is None:
                     continue
                 s[f"ShopCardItem_{st}_{g}"] = {"frames": [art("shop/card_price.svg", [0, 0], [
-                    {"name": "pic", "symbol": t, "x": 11, "y": 2, "scale": 0.74, "touch": False}, price,
+                    {"name": "pic", "symbol": t, "x": 11, "y": 2, "scale": 0.74, "touch": False}, coin, price,
                     {"name": "btWatch", "symbol": "WatchShop", "x": 56, "y": 109, "visible": False}])]}
         # Category cards: one state per button, each with its own picture and name.
         cat_pics = [[(f"DecThumb_{k}", 1 if k > 2 else 3, DEC_SCALE[k]) for k in range(8)],

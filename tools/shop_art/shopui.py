@@ -3,6 +3,8 @@ from kit import BLUSH, CREAM, GOLD, INK, LAVENDER, MINT, PLUM, ROSE, WHITE, doc,
 
 PANEL = (-512, -252, 1024, 370)
 CARD_W, CARD_H = 112, 130
+LEVEL_TAG = (22, 6, 68, 21)  # x, y, w, h of the level card's name tag
+COIN_AT = (20, 109)  # the coin's centre on a card, in the price strip's left end
 
 
 def panel():
@@ -45,10 +47,18 @@ def card(kind="price"):
     body = (f'<rect x="3" y="5" width="{CARD_W - 6}" height="{CARD_H - 4}" rx="14" fill="{INK}" opacity="0.15"/>'
             f'<rect x="2" y="2" width="{CARD_W - 4}" height="{CARD_H - 6}" rx="14" fill="url(#cd)" stroke="{line(ROSE)}" stroke-width="2.5"/>'
             f'<rect x="8" y="96" width="{CARD_W - 16}" height="26" rx="10" fill="{strip}" stroke="{line(strip)}" stroke-width="1.5"/>')
-    if kind == "price":
-        body += (f'<circle cx="20" cy="109" r="8" fill="{GOLD}" stroke="{line(GOLD)}" stroke-width="1.5"/>'
-                 f'<circle cx="20" cy="109" r="4" fill="none" stroke="{line(GOLD)}" stroke-width="1.2"/>')
+    if kind == "level":
+        # The level's name sits on its own tag, clear of the card's top edge and of the picture.
+        body += f'<rect x="{LEVEL_TAG[0]}" y="{LEVEL_TAG[1]}" width="{LEVEL_TAG[2]}" height="{LEVEL_TAG[3]}" rx="10" fill="{BLUSH}" stroke="{line(BLUSH)}" stroke-width="1.5"/>'
     return doc(0, 0, CARD_W, CARD_H, body, vgrad("cd", WHITE, 0.2, 0.95))
+
+
+def coin():
+    """The coin beside a price: a picture of its own, so a card without a price shows none and a
+    price the player cannot pay fades with it."""
+    body = (f'<circle cx="0" cy="0" r="8" fill="{GOLD}" stroke="{line(GOLD)}" stroke-width="1.5"/>'
+            f'<circle cx="0" cy="0" r="4" fill="none" stroke="{line(GOLD)}" stroke-width="1.2"/>')
+    return doc(-10, -10, 20, 20, body)
 
 
 def watch(state):
@@ -61,6 +71,20 @@ def watch_icon():
     body = (f'<rect x="-12" y="-8" width="24" height="16" rx="4" fill="{WHITE}" stroke="{line(ROSE)}" stroke-width="1.5"/>'
             f'<path d="M-4 -4 L5 0 L-4 4 Z" fill="{ROSE}"/>')
     return doc(-13, -9, 26, 18, body)
+
+
+PLATE_W, PLATE_H = 380, 80
+
+
+def plate():
+    """The "Place it here?" plate: the question on the left, accept and reject side by side on the
+    right, both inside the rounded end."""
+    x, y = -PLATE_W // 2, -PLATE_H // 2
+    body = (f'<rect x="{x + 5}" y="{y + 8}" width="{PLATE_W}" height="{PLATE_H}" rx="40" fill="{INK}" opacity="0.25"/>'
+            f'<rect x="{x}" y="{y}" width="{PLATE_W}" height="{PLATE_H}" rx="40" fill="url(#pl)" stroke="#B8407A" stroke-width="3"/>')
+    grad = (f'<linearGradient id="pl" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{WHITE}"/>'
+            f'<stop offset="1" stop-color="{CREAM}"/></linearGradient>')
+    return doc(x - 4, y - 4, PLATE_W + 12, PLATE_H + 14, body, grad)
 
 
 def category_badge(kind):

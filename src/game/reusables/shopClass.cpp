@@ -184,6 +184,7 @@ void shopClass::getMovieCat() {
         case PageKind::Category:
         case PageKind::ItemGroups: break;
     }
+    markPrices();
     wireButtons();
     pointArrow();
     // The pictures of the page are made now, off the frame, for where the panel rests when it
@@ -212,6 +213,26 @@ void shopClass::showLevelButtons(int station) {
         const shop::LevelButton look = shop::levelButton(l, bought, entry);
         bt->setAlpha(look.alpha);
         setPriceText(bt, look.text);
+    }
+}
+
+void shopClass::holdPage(bool held) {
+    held_ = held;
+    if (!held) markPrices();
+}
+
+void shopClass::markPrices() {
+    const int punctaj = vars_.saveDataObject != nullptr ? readInt(*vars_.saveDataObject, "punctaj") : 0;
+    for (const auto& ref : _arrButMc) {
+        eng::Clip* bt = ref.get();
+        auto* t = bt != nullptr ? bt->child<eng::TextField>("txtPret") : nullptr;
+        if (t == nullptr) continue;
+        const shop::PriceLook look = shop::priceLook(t->text(), t->visible(), punctaj);
+        t->setAlpha(look.alpha);
+        if (eng::DisplayObject* coin = bt->childByName("mcCoin")) {
+            coin->setVisible(look.coinShown);
+            coin->setAlpha(look.alpha);
+        }
     }
 }
 
@@ -411,6 +432,7 @@ void shopClass::puneValoriShop() {
         }
         setItemOwned(rec, vars_._subCat, vars_._tmpElem, i);
     }
+    markPrices();
     const int index = cat == 2 ? vars_._subCat : vars_._tmpElem;
     verifyElemShop(vars_, static_cast<ShopKind>(std::clamp(cat, 0, 2)), index, i);
 }

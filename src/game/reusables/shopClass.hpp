@@ -48,7 +48,8 @@ public:
     // Undoes a rejected style's preview.
     void resetValoriShop();
     // A choice closes the shop with its page held: taps on goods wait until the panel is back.
-    void holdPage(bool held) { held_ = held; }
+    // Coming back also fades anew the prices the coins no longer reach.
+    void holdPage(bool held);
 
     // What tests and the driver may look at.
     [[nodiscard]] const shop::Page& page() const { return page_; }
@@ -71,6 +72,7 @@ private:
     void chooseLevel(int i);
     void sendClose();
     void showLevelButtons(int station);
+    void markPrices();
     void pointArrow();
     [[nodiscard]] eng::ScrollPane* pane();
     [[nodiscard]] eng::Clip* button(int i) const;

@@ -1,6 +1,7 @@
 #include "game/reusables/shopRules.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 #include "game/reusables/SaveDefaults.hpp"
 #include "game/specialized/stationTable.hpp"
@@ -108,6 +109,14 @@ LevelButton levelButton(int level, int bought, const nlohmann::json& entry) {
 ItemButton itemButton(const ItemEntry& entry, bool videoReady) {
     if (entry.kind != ItemEntry::Kind::Video) return {true, entry.text(), false, 1, false};
     return {false, "", true, videoReady ? 1 : 2, videoReady};
+}
+
+PriceLook priceLook(std::string_view text, bool shown, int punctaj) {
+    long long price = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, price);
+    if (!shown || text.empty() || ec != std::errc{} || ptr != end || price < 0) return {};
+    return {true, price > punctaj ? kDearAlpha : 1.0};
 }
 
 ChoiceResult chooseDecoration(int kind, int index, const ItemEntry& entry, int punctaj, int shownState) {

@@ -68,6 +68,17 @@ struct ItemButton {
 };
 [[nodiscard]] ItemButton itemButton(const ItemEntry& entry, bool videoReady);
 
+// How a card's price tag reads against the coins: the coin mark stands beside a price only,
+// never beside "owned", a blank or a hidden tag; a price above the coins is faded, so what
+// cannot be bought shows before it is tapped (the tap still only chooses what can be paid).
+inline constexpr double kDearAlpha = 0.45;
+struct PriceLook {
+    bool coinShown = false;
+    double alpha = 1;
+    friend bool operator==(const PriceLook&, const PriceLook&) = default;
+};
+[[nodiscard]] PriceLook priceLook(std::string_view text, bool shown, int punctaj);
+
 // What a tap on a good does.
 enum class Choice {
     Nothing,      // owned, too dear, no video to be had, or under construction

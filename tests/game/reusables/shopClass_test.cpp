@@ -21,7 +21,8 @@ json shopFixture() {
     s["TTab"] = states(2);
     s["TArrow"] = states(3);
     s["TWatch"] = states(2, json::array({child("picture"), text("txtWatch")}));
-    s["TCard"] = states(1, json::array({text("txtPret"), child("btWatch", "TWatch"), child("pic", "TState5")}));
+    s["TCard"] = states(1, json::array({text("txtPret"), child("btWatch", "TWatch"), child("pic", "TState5"),
+                                        child("mcCoin", "TState5")}));
     s["TShop"] = states(1, json::array({child("bt_dec", "TTab"), child("bt_st", "TTab"), child("bt_el", "TTab"),
                                         child("bt_back", "TState5"), child("bt_close", "TState5"),
                                         child("scrollMc"), child("sliderMc", "TState5"),
@@ -80,6 +81,10 @@ struct ShopHarness : LobbyHarness {
         send(bt(i), eng::events::Click);
     }
     void pressTab(const char* name) { send(panel()->childByName(name), eng::events::MouseDown); }
+    void back() {
+        pressTab("bt_back");
+        send(panel()->childByName("bt_back"), eng::events::Click);
+    }
     int coins() const { return rec->get("punctaj")->get<int>(); }
 
     shopClass* shop = nullptr;
@@ -183,6 +188,40 @@ TEST(Shop, CoinsAtPriceAndOneBelow) {
     }
 }
 
+TEST(Shop, PricesTheCoinsDoNotReachAreFadedUntilTheyDo) {
+    ShopHarness h({{"punctaj", 180}, {"_firstBol", false}, {"pasTutorial", 4}});
+    h.open();
+    h.tapButton(0);  // flowers: 30, 150, 180, 200, ...
+    const auto priceAlpha = [&](int i) { return h.bt(i)->childByName("txtPret")->alpha(); };
+    const auto coin = [&](int i) { return h.bt(i)->childByName("mcCoin"); };
+    for (int i : {0, 1, 2}) {
+        EXPECT_DOUBLE_EQ(priceAlpha(i), 1) << i;
+        EXPECT_TRUE(coin(i)->visible()) << i;
+    }
+    EXPECT_DOUBLE_EQ(priceAlpha(3), shop::kDearAlpha);
+    EXPECT_DOUBLE_EQ(coin(3)->alpha(), shop::kDearAlpha);
+    h.tapButton(3);
+    EXPECT_EQ(h.closes, 0) << "fading changes no rule: a dear good is still not chosen";
+
+    // Bought for 150: once the panel is back, 180 is out of reach too.
+    h.tapButton(1);
+    ASSERT_EQ(h.closes, 1);
+    h.shop->puneValoriShop();
+    h.rec->set("punctaj", 30);
+    h.shop->holdPage(false);
+    EXPECT_DOUBLE_EQ(priceAlpha(0), 1);
+    EXPECT_DOUBLE_EQ(priceAlpha(1), shop::kDearAlpha);
+    EXPECT_DOUBLE_EQ(priceAlpha(2), shop::kDearAlpha);
+
+    // An owned style shows no coin; a price does.
+    h.back();
+    h.tapButton(6);  // Floor
+    EXPECT_EQ(h.price(0), "owned");
+    EXPECT_FALSE(coin(0)->visible());
+    EXPECT_DOUBLE_EQ(priceAlpha(0), 1);
+    EXPECT_TRUE(coin(1)->visible());
+}
+
 TEST(Shop, StylesPreviewRecordAndUndo) {
     ShopHarness h;
     h.open();
@@ -236,6 +275,7 @@ TEST(Shop, StationLevelsByBoughtLevelAndConstruction) {
             EXPECT_EQ(h.price(0), "");
             EXPECT_EQ(h.price(2), "owned");
             EXPECT_EQ(h.price(3), "6500");
+            for (int l = 0; l < 5; ++l) EXPECT_EQ(h.bt(l)->childByName("mcCoin")->visible(), l >= 3) << l;
         }
         h.tapButton(c.tap);
         EXPECT_EQ(h.closes, c.chosen ? 1 : 0);

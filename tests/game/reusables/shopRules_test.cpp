@@ -147,6 +147,28 @@ TEST(ShopChoices, ItemButtonsShowPriceOrVideoControl) {
     EXPECT_FALSE(none.pictureShown);
 }
 
+TEST(ShopChoices, PriceTagsShowTheCoinBesidePricesAndFadeTheDearOnes) {
+    struct Case {
+        std::string_view text;
+        bool shown;
+        int coins;
+        PriceLook look;
+    };
+    const Case cases[] = {
+        {"60", true, 100, {true, 1}},
+        {"100", true, 100, {true, 1}},
+        {"101", true, 100, {true, kDearAlpha}},
+        {"0", true, 0, {true, 1}},
+        {"owned", true, 0, {false, 1}},
+        {"", true, 0, {false, 1}},
+        {"60", false, 100, {false, 1}},  // a video item's hidden tag
+        {"-5", true, 100, {false, 1}},
+        {"12a", true, 100, {false, 1}},
+        {"99999999999999999999", true, 100, {false, 1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(priceLook(c.text, c.shown, c.coins), c.look) << c.text << " " << c.coins;
+}
+
 TEST(ShopChoices, TapRuleIsBelowTheLimit) {
     EXPECT_TRUE(countsAsTap(1000, 1149));
     EXPECT_FALSE(countsAsTap(1000, 1150));
