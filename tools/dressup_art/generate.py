@@ -347,7 +347,10 @@ ONE_LINE = {3, 6, 9}
 
 def tema_text(t):
     if t in ONE_LINE:
-        return text("txtTema", -2, -15, THEME_NAMES[t], 20, PLUM, 94, 28, bold=True)
+        # kept clear of the card's edge; a name a little too long shrinks rather than touch it
+        one = text("txtTema", 1, -15, THEME_NAMES[t], 20, PLUM, 86, 28, bold=True)
+        one["text"]["fitMin"] = 16
+        return one
     return text("txtTema", -2, -28, THEME_NAMES[t], 20, PLUM, 94, 56, bold=True, multiline=True)
 
 

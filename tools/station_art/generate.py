@@ -70,7 +70,7 @@ def common():
 def dialog(name, texts_symbol, n_frames, wish):
     """A dialog box like Dressup's: the customer's face, a title and the wish (text and picture)."""
     SYM[texts_symbol] = {"frames": [frame(wish(k)[0], [60, -60], children=[
-        text("txtWish", -168, -44, 220, 88, wish(k)[1], 20, INK, bold=False, multiline=True)])
+        text("txtWish", -150, -44, 200, 88, wish(k)[1], 20, INK, bold=False, multiline=True)])
         for k in range(n_frames)]}
     SYM[name] = {"frames": [frame("leveldressup/ui/dialog_box.svg", [-282, -127], children=[
         child("mcFete", "LdFete", -190, 0),
@@ -120,6 +120,8 @@ def shoes_art():
                 for p in range(3):
                     dd, bb = S.part_art(t, fm, p, dz, f"p{p}")
                     art(f"shoes/parts/{t}/p{p + 1}_{n}.svg", doc(_clip_box(box), f"<defs>{dd}</defs>{bb}"))
+                    td, tb = S.part_thumb(t, fm, d, p)
+                    art(f"shoes/thumbs/{t}/p{p + 1}_{n}.svg", card(tb, td, box))
             art(f"shoes/forms/{t}_{fm}.svg", doc(_clip_box(box), S.ghost(t, fm)))
             md, mb = S.motifs(t, fm)
             art(f"shoes/motifs/{t}_{fm}.svg", doc(_clip_box(box), f"<defs>{md}</defs>{mb}"))
@@ -128,6 +130,9 @@ def shoes_art():
         SYM[f"LsThumb_{t}"] = {"frames": [frame(f"{ART}/shoes/thumbs/{t}/{n}.svg", children=card_kids())
                                           for n in range(1, 31)]}
         for p in range(3):
+            # A part's list shows that part of each design, the rest of the shoe pale.
+            SYM[f"LsPartThumb_{t}_{p + 1}"] = {"frames": [frame(f"{ART}/shoes/thumbs/{t}/p{p + 1}_{n}.svg",
+                                                                children=card_kids()) for n in range(1, 31)]}
             SYM[f"LsPart_{t}_{p + 1}"] = {"frames": [frame(f"{ART}/shoes/parts/{t}/p{p + 1}_{n}.svg", o)
                                                      for n in range(1, 31)]}
         for fm in range(6):
@@ -137,7 +142,7 @@ def shoes_art():
             child("mc_p2", f"LsPart_{t}_2", touch=False),
             child("mcMotif", f"LsMotif_{t}_{fm}", touch=False)]) for fm in range(6)]}
         for p in range(3):
-            list_symbol(f"{S.LIST_STEMS[t]}{p + 1}", f"LsThumb_{t}", range(1, 6))
+            list_symbol(f"{S.LIST_STEMS[t]}{p + 1}", f"LsPartThumb_{t}_{p + 1}", range(1, 6))
     SYM["LsShoe"] = {"frames": [frame(children=[child("mc", f"LsForm_{t}")]) for t in range(3)]}
 
     # The selection panel: the three types, then the six forms of the chosen type.
@@ -169,14 +174,17 @@ def shoes_art():
                 child("mcV", "StCheck", 64, 40, visible=False, touch=False)]))
         SYM[f"LsFormBtn_{fm}"] = {"frames": frames}
     art("shoes/ui/select.svg", ui.panel(700, 410))
+    # The types need no row of buttons under them, so their panel is shorter: no empty band.
+    art("shoes/ui/select_types.svg", ui.panel(700, 320))
     sel_o = [-352, -207]
     shared = [child("btBack", "StBtBack", -240, 160, visible=False), child("btDone", "StBtOk", 240, 160, visible=False)]
-    f1 = [text("txtTitle", -250, -196, 500, 38, "Which shoes today?", 28, PLUM)]
-    f1 += [child(f"bt_{t}", f"LsTypeBtn_{t}", -220 + 220 * t, 0) for t in range(3)]
+    f1 = [text("txtTitle", -250, -151, 500, 38, "Which shoes today?", 28, PLUM)]
+    f1 += [child(f"bt_{t}", f"LsTypeBtn_{t}", -220 + 220 * t, 28) for t in range(3)]
     f2 = [text("txtTitle", -250, -196, 500, 38, "Pick a form", 28, PLUM)]
     f2 += [child(f"btM_{k}", f"LsFormBtn_{k}", -200 + 200 * (k % 3), -70 + 140 * (k // 3) - 6, state=1)
            for k in range(6)]
-    SYM["LsSelect"] = {"frames": [frame(f"{ART}/shoes/ui/select.svg", sel_o, children=f1 + [dict(c) for c in shared]),
+    SYM["LsSelect"] = {"frames": [frame(f"{ART}/shoes/ui/select_types.svg", [-352, -162],
+                                        children=f1 + [dict(c) for c in shared]),
                                   frame(f"{ART}/shoes/ui/select.svg", sel_o, children=f2 + [dict(c) for c in shared])]}
 
     # Part buttons: the type's shoe with the part in rose, the rest pale.

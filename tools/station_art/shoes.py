@@ -347,3 +347,29 @@ def full_shoe(t, fm, d, prefix="s"):
         body.append(bb)
     md, mb = motifs(t, fm)
     return "".join(defs) + md, "".join(body) + mb
+
+
+# The other parts of a part's card: pale and flat, so the card shows where the part sits on
+# the shoe without the part getting lost among the other parts' colours.
+_PALE = {"main": "#CFC3D8", "trim": "#CFC3D8", "sole": "#CFC3D8", "print": "plain"}
+
+
+def part_thumb(t, fm, d, p, prefix="q"):
+    """Part p in design d over the rest of the shoe in pale, ringed in rose as the part buttons
+    mark it, so even a white part reads: the card of that part's list. The part is drawn last,
+    so no pale piece covers any of it."""
+    dz = design(t, fm, d)
+    defs, body = [], []
+    for q in [q for q in (2, 0, 1) if q != p]:
+        dd, bb = part_art(t, fm, q, _PALE, f"{prefix}{q}")
+        defs.append(dd)
+        body.append(f'<g opacity="0.4">{bb}</g>')
+    rose = {"main": "#E85D9A", "trim": "#E85D9A", "sole": "#E85D9A", "print": "plain"}
+    dd, bb = part_art(t, fm, p, rose, f"{prefix}h")
+    defs.append(dd)
+    halo = bb.replace('stroke-width="2.5"', 'stroke-width="16"')
+    body.append(f'<g opacity="0.6">{halo}</g>')
+    dd, bb = part_art(t, fm, p, dz, f"{prefix}{p}")
+    defs.append(dd)
+    body.append(bb)
+    return "".join(defs), "".join(body)

@@ -25,8 +25,11 @@ const stationLevel::Kind kShoesKind = [] {
     return k;
 }();
 
+// Worded as a task, so a part named "Back" is never taken for the Back button.
 constexpr std::array<std::array<const char*, kParts>, kTypes> kPartNames{{
-    {"Upper", "Trims", "Sole"}, {"Shaft", "Foot", "Sole"}, {"Front", "Back", "Heel"}}};
+    {"Choose the upper", "Choose the trims", "Choose the sole"},
+    {"Choose the shaft", "Choose the foot", "Choose the sole"},
+    {"Choose the front", "Choose the back", "Choose the heel"}}};
 constexpr eng::Point kFinalShoe{195, 350};
 constexpr double kFinalScale = 0.7;
 
