@@ -449,8 +449,12 @@ def spin_window_glass():
 
 
 def lever(state):
-    """The lever's knob slides down its slot, one step a state; the pivot is the origin."""
-    ky = -70 + 22.5 * (state - 1)
+    """The lever's knob slides down its slot, one step a state; the pivot is the origin.
+
+    The lever takes one state a frame while the finger goes down by more than 5 points, so a
+    step of 12 keeps the knob under a finger drawn down at an ordinary pace instead of running
+    far ahead of it."""
+    ky = -70 + 12 * (state - 1)
     body = (f'<rect x="-20" y="-112" width="40" height="250" rx="20" fill="{PLUM}" stroke="{PLUM_DARK}" stroke-width="3"/>'
             f'<rect x="-6" y="-100" width="12" height="226" rx="6" fill="{PLUM_DARK}"/>'
             f'<rect x="-7" y="{n(min(ky, 0))}" width="14" height="{n(abs(ky) + 4)}" rx="6" fill="{SILVER}" stroke="{SILVER_DARK}" stroke-width="2"/>'
@@ -458,8 +462,6 @@ def lever(state):
             f'<circle cx="3" cy="{n(ky+5)}" r="33" fill="{INK}" opacity="0.25"/>'
             f'<circle cx="0" cy="{n(ky)}" r="33" fill="url(#kn)" stroke="{ROSE_DARK}" stroke-width="3"/>'
             f'<ellipse cx="-9" cy="{n(ky-12)}" rx="12" ry="7" fill="{WHITE}" opacity="0.55"/>')
-    if state == 1:
-        body += (f'<path d="M30 -100 l14 10 l-14 10" fill="none" stroke="{GOLD}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round" transform="rotate(90 37 -90)"/>')
     return frame(save(f"lever_{state}.svg", svg(-46, -120, 92, 270, body,
                                                   '<radialGradient id="kn" cx="0.4" cy="0.35" r="0.7">'
                                                   f'<stop offset="0" stop-color="{ROSE_LIGHT}"/><stop offset="1" stop-color="{ROSE}"/></radialGradient>')),
@@ -497,8 +499,10 @@ def spin_background():
     for i in range(7):
         x = 440 + i * 47
         b.append(f'<circle cx="{x}" cy="196" r="7" fill="{GOLD_LIGHT if i % 2 == 0 else WHITE}" stroke="{GOLD_DARK}" stroke-width="1.5"/>')
-    # The lever's mount.
-    b.append(f'<rect x="762" y="300" width="70" height="60" rx="14" fill="{PLUM}" stroke="{PLUM_DARK}" stroke-width="3"/>')
+    # The lever's mount: an arm from the cabinet's side into the lever's slot (the lever, drawn
+    # over it, hides its end), so the lever stands on the machine and not beside it.
+    b.append(f'<rect x="748" y="306" width="104" height="48" rx="14" fill="{PLUM}" stroke="{PLUM_DARK}" stroke-width="3"/>'
+             f'<rect x="758" y="314" width="84" height="10" rx="5" fill="{WHITE}" opacity="0.18"/>')
     b.append(svg_text(584, 110, "Lucky Spin", 40, ROSE_DARK, stroke=WHITE, sw=6))
     b.append(svg_text(177, 154, "Prizes", 26, PLUM))
     b.append(svg_text(860, 520, "Pull!", 24, PLUM))
