@@ -408,6 +408,7 @@ void BM_ServeMemory(benchmark::State& state) {
     Pace p{s, 10};
     std::string why;
     int adsClosed = 0, served = 0;
+    const eng::RenderStats start = s.canvas().cache().stats();
     for (auto _ : state) {
         for (int serve = 1; serve <= state.range(0); ++serve) {
             if (serve > 1 && !sendCustomer(*l, p, why)) break;
@@ -423,6 +424,10 @@ void BM_ServeMemory(benchmark::State& state) {
             }
         }
     }
+    // Pictures rasterised on the loop and read back from the disk cache over the serves.
+    state.counters["artRasterised"] = static_cast<double>(s.canvas().cache().stats().artRasterised - start.artRasterised);
+    state.counters["artFromDisk"] = static_cast<double>(s.canvas().cache().stats().artFromDisk - start.artFromDisk);
+    state.counters["artMiB"] = static_cast<double>(s.canvas().cache().artBytes()) / (1 << 20);
     // How much of it is freed memory the allocator keeps, and how much the pictures seen.
     malloc_trim(0);
     state.counters["rss_mib_end_trimmed"] = residentMiB();

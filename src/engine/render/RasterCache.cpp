@@ -31,6 +31,11 @@ std::size_t RasterCache::artBudgetFor(int outputW, int outputH) {
     return std::clamp(kArtBudgetFrames * frame, kMinArtBudgetBytes, kMaxArtBudgetBytes);
 }
 
+std::size_t RasterCache::heldBudget() const {
+    if (disk_ == nullptr || !disk_->keeps()) return artBudget_;
+    return std::max(kMinArtBudgetBytes, artBudget_ / kArtBudgetFrames * kDiskArtBudgetFrames);
+}
+
 TexturePtr RasterCache::upload(const Image& img) {
     if (img.empty()) return nullptr;
     TexturePtr tex(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -71,7 +76,23 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
     std::string err;
     std::optional<Image> img = prepared_ != nullptr ? prepared_->take(file, bucket) : std::nullopt;
     const bool firstFrames = disk_ != nullptr && frame_ <= diskUntil_;
-    if (!img && firstFrames) img = disk_->load(file, bucket);
+    // Kept on disk: a picture is written there once, whether rasterised here or made ahead.
+    bool kept = false;
+    const bool keeps = disk_ != nullptr && disk_->keeps();
+    if (disk_ != nullptr) {
+        const auto known = onDisk_.find(key);
+        if (!img && (firstFrames || known != onDisk_.end())) {
+            img = disk_->load(file, bucket);
+            kept = img.has_value();
+            if (kept) ++stats_.artFromDisk;
+        }
+        kept = kept || known != onDisk_.end();
+        // Gone from the disk (trimmed, or its art changed): the picture is made anew below.
+        if (!img && known != onDisk_.end()) {
+            onDisk_.erase(known);
+            kept = false;
+        }
+    }
     if (!img) {
         // While a scale changes frame by frame, another size of the picture stands in.
         if (const Entry* near = nearestArt(key.first, bucket)) {
@@ -91,7 +112,6 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
         ++rasterisedThisFrame_;
         img = rasteriseSvg(file, std::exp2(bucket / 4.0), &err);
         ++stats_.artRasterised;
-        if (img && firstFrames) disk_->store(file, bucket, *img);
     }
     Entry e;
     e.lastFrame = frame_;
@@ -101,6 +121,12 @@ const RasterCache::Entry* RasterCache::art(const std::filesystem::path& file, do
         e.width = img->width;
         e.height = img->height;
         artBytes_ += bytesOf(e);
+        if (keeps && !kept && e.texture) {
+            disk_->store(file, bucket, std::move(*img));
+            onDisk_.insert(key);
+        } else if (keeps && kept) {
+            onDisk_.insert(key);
+        }
     } else if (!reported_[file.string()]) {
         reported_[file.string()] = true;
         std::cerr << "boutique: " << err << "\n";
@@ -207,7 +233,7 @@ void RasterCache::dropStaleArt() {
     std::vector<Key> drop;
     std::size_t bytes = artBytes_;
     for (const auto& [size, last, key] : stale) {
-        if (bytes <= artBudget_) break;
+        if (bytes <= heldBudget()) break;
         bytes -= bytesOf(art_.at(*key));
         drop.push_back(*key);
     }
@@ -233,6 +259,7 @@ void RasterCache::clear() {
     artBytes_ = 0;
     textBytes_ = 0;
     waiting_.clear();
+    onDisk_.clear();
     text_.clear();
     textOrder_.clear();
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -21,6 +22,7 @@ namespace eng {
 
 struct RenderStats {
     std::uint64_t artRasterised = 0;
+    std::uint64_t artFromDisk = 0;  // pictures read back from the disk cache
     std::uint64_t textRasterised = 0;
     std::uint64_t drawCalls = 0;
 };
@@ -47,6 +49,10 @@ public:
     // the budget. Twenty frames' worth holds the lobby's pictures and a level's together, so
     // going back and forth between them rasterises nothing again.
     static constexpr std::size_t kArtBudgetFrames = 20;
+    // With a disk cache that keeps what it is given, every picture is also written there and
+    // one dropped here is read back (not rasterised) when its screen returns; so memory need
+    // hold only about one screen's pictures: eight frames' worth.
+    static constexpr std::size_t kDiskArtBudgetFrames = 8;
     static constexpr std::size_t kMinArtBudgetBytes = 8u << 20;
     // However large the output (an 8K window), no more than this is kept of earlier screens.
     static constexpr std::size_t kMaxArtBudgetBytes = 192u << 20;
@@ -54,6 +60,8 @@ public:
     static constexpr std::uint64_t kKeepFrames = 55;
     void setArtBudget(std::size_t bytes) { artBudget_ = bytes; }
     [[nodiscard]] std::size_t artBudget() const { return artBudget_; }
+    // What is kept in memory: the budget, less with a disk cache to read dropped pictures from.
+    [[nodiscard]] std::size_t heldBudget() const;
     static double rasterScaleFor(double scale);
     // The quarter-octave step a drawing scale falls in; raster scale = 2^(bucket / 4).
     static int bucketFor(double scale);
@@ -80,7 +88,7 @@ public:
         ++frame_;
         rasterisedThisFrame_ = 0;
         wantsRedraw_ = false;
-        if (artBytes_ > artBudget_) dropStaleArt();
+        if (artBytes_ > heldBudget()) dropStaleArt();
         if (prepared_ != nullptr && frame_ % kKeepFrames == 0) {
             prepared_->sweep(std::chrono::seconds(5));
             dropPreparedCopies();
@@ -131,6 +139,9 @@ private:
         double lastScale = 0;
     };
     std::map<ArtKey, Waiting, ArtKeyLess> waiting_;
+    // Pictures this run has kept on the disk cache: only these are looked for there after the
+    // first frames, so a picture never seen costs no file look-up.
+    std::set<ArtKey, ArtKeyLess> onDisk_;
     std::uint64_t frame_ = 0;
     std::uint64_t diskUntil_ = kDiskFrames;
     std::uint64_t serials_ = 0;

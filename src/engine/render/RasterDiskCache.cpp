@@ -122,7 +122,14 @@ std::optional<Image> RasterDiskCache::load(const std::filesystem::path& svg, int
     if (!name) return std::nullopt;
     for (const auto* dir : {&dir_, &seed_}) {
         if (dir->empty()) continue;
-        if (auto read = readEntry(*dir / *name, false)) return std::move(read->image);
+        if (auto read = readEntry(*dir / *name, false)) {
+            // Read again: the trimming, which goes by time, keeps it over pictures not asked for.
+            if (dir == &dir_) {
+                std::error_code ec;
+                std::filesystem::last_write_time(*dir / *name, std::filesystem::file_time_type::clock::now(), ec);
+            }
+            return std::move(read->image);
+        }
     }
     return std::nullopt;
 }
@@ -138,9 +145,9 @@ std::optional<RasterDiskCache::Text> RasterDiskCache::loadText(const std::filesy
     return std::nullopt;
 }
 
-void RasterDiskCache::store(const std::filesystem::path& svg, int bucket, const Image& image) {
+void RasterDiskCache::store(const std::filesystem::path& svg, int bucket, Image image) {
     const auto name = entryName(svg, std::to_string(bucket), "px");
-    if (name && !dir_.empty()) write(dir_ / *name, false, Text{image, 0, 0});
+    if (name && !dir_.empty()) write(dir_ / *name, false, Text{std::move(image), 0, 0});
 }
 
 void RasterDiskCache::storeText(const std::filesystem::path& font, const std::string& key, const Text& text) {
@@ -148,11 +155,17 @@ void RasterDiskCache::storeText(const std::filesystem::path& font, const std::st
     if (name && !dir_.empty()) write(dir_ / *name, true, text);
 }
 
-void RasterDiskCache::write(std::filesystem::path target, bool isText, const Text& entry) {
+void RasterDiskCache::write(std::filesystem::path target, bool isText, Text entry) {
     const Image& image = entry.image;
     if (image.empty() || image.width > kMaxSide || image.height > kMaxSide) return;
     std::lock_guard lock(mutex_);
-    writers_.emplace_back([dir = dir_, target = std::move(target), isText, entry] {
+    std::erase_if(writers_, [](const Writer& w) { return w.done->load(); });
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    writers_.push_back({done, std::jthread([dir = dir_, target = std::move(target), isText, entry = std::move(entry), done] {
+        const struct Done {
+            std::atomic<bool>* flag;
+            ~Done() { flag->store(true); }
+        } finished{done.get()};
         const Image& img = entry.image;
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
@@ -178,7 +191,7 @@ void RasterDiskCache::write(std::filesystem::path target, bool isText, const Tex
         std::filesystem::rename(temp, target, ec);
         if (ec) std::filesystem::remove(temp, ec);
         trim(dir);
-    });
+    })});
 }
 
 void RasterDiskCache::flush() {

@@ -3,8 +3,10 @@
 // cover is drawn without starting librsvg. A picture is found by its file's path, size and time
 // and its scale step, so changed art is rasterised anew; a cached file that does not read back
 // whole is ignored. Writes go to a temporary file renamed into place, off the calling thread.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -28,9 +30,11 @@ public:
     RasterDiskCache& operator=(const RasterDiskCache&) = delete;
     ~RasterDiskCache();
 
+    // Whether stored entries are kept (a folder of its own, not only the build's).
+    [[nodiscard]] bool keeps() const { return !dir_.empty(); }
     // Any thread.
     [[nodiscard]] std::optional<Image> load(const std::filesystem::path& svg, int bucket) const;
-    void store(const std::filesystem::path& svg, int bucket, const Image& image);
+    void store(const std::filesystem::path& svg, int bucket, Image image);
 
     // A text of the first screen, laid out and rasterised in an earlier run: found by its
     // font's file (path, size and time) and `key`, which names the text and everything that
@@ -52,12 +56,17 @@ private:
     // The entry's file name; nullopt when the source cannot be read.
     [[nodiscard]] std::optional<std::string> entryName(const std::filesystem::path& source, const std::string& key,
                                                        const char* extension) const;
-    void write(std::filesystem::path target, bool isText, const Text& entry);
+    void write(std::filesystem::path target, bool isText, Text entry);
 
     std::filesystem::path dir_;
     std::filesystem::path seed_;
     std::mutex mutex_;
-    std::vector<std::jthread> writers_;
+    // Finished writers are joined at the next write: a play keeps pictures here all along.
+    struct Writer {
+        std::shared_ptr<std::atomic<bool>> done;
+        std::jthread thread;
+    };
+    std::vector<Writer> writers_;
 };
 
 }  // namespace eng

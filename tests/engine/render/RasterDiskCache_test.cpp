@@ -81,6 +81,40 @@ TEST_F(DiskCache, TheNextRunsFirstFrameDrawsWithoutRasterising) {
     EXPECT_EQ(draw(second), 0u);
 }
 
+// A screen that goes lets its pictures go from memory; when it comes back they are read from
+// the disk to the same pixels, not rasterised. Without a folder of its own nothing is dropped
+// for that, since nothing could be read back.
+TEST_F(DiskCache, APictureDroppedFromMemoryComesBackFromTheDiskToThePixel) {
+    const fs::path big = dir / "art" / "big.svg";
+    std::ofstream(big) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1600" height="1600"><rect width="1600" height="1600" fill="#6B2D5C"/><circle cx="40" cy="20" r="15" fill="#E85D9A"/></svg>)";
+    for (const bool withFolder : {true, false}) {
+        SCOPED_TRACE(withFolder ? "with a folder" : "without");
+        fs::remove_all(dir / "cache");
+        RasterDiskCache disk(withFolder ? dir / "cache" : fs::path());
+        auto canvas = SdlCanvas::offscreen(100, 50);
+        RasterCache& cache = canvas->cache();
+        cache.setDiskCache(&disk);
+        // Room for the big picture on its own only while the disk can give it back.
+        cache.setArtBudget(RasterCache::kMinArtBudgetBytes * RasterCache::kArtBudgetFrames /
+                           RasterCache::kDiskArtBudgetFrames);
+        auto frames = [&](const fs::path& art, double side, std::uint64_t n) {
+            for (std::uint64_t i = 0; i < n; ++i) {
+                canvas->beginFrame(Colour{0, 0, 0, 255});
+                canvas->drawArt(art, {0, 0, side, side}, Affine{}, 1.0);
+                canvas->endFrame();
+            }
+            return canvas->readPixels();
+        };
+        const Image shown = frames(big, 1600, RasterCache::kKeepFrames + 2);
+        disk.flush();
+        frames(svg, 20, RasterCache::kKeepFrames + 2);
+        EXPECT_EQ(cache.artEntries(), withFolder ? 1u : 2u) << "the big picture went only with a folder";
+        EXPECT_EQ(frames(big, 1600, 1).rgba, shown.rgba);
+        EXPECT_EQ(cache.stats().artRasterised, 2u) << "nothing rasterised again";
+        EXPECT_EQ(cache.stats().artFromDisk, withFolder ? 1u : 0u);
+    }
+}
+
 // The build's folder is read when the player's lacks an entry, and never written.
 TEST_F(DiskCache, TheBuiltFolderIsReadWhenThePlayersLacksAnEntryAndNeverWritten) {
     {
