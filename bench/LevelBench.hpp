@@ -66,10 +66,18 @@ struct Pace {
     GameScreen& s;
     int drawEvery = 0;
     std::uint64_t n = 0;
+    // The main thread's CPU time in drawn frames: the drawn frames' total and the worst.
+    double drawMs = 0, worstDrawMs = 0;
 
     void frame() {
         s.step();
-        if (drawEvery > 0 && ++n % static_cast<std::uint64_t>(drawEvery) == 0) s.draw();
+        if (drawEvery > 0 && ++n % static_cast<std::uint64_t>(drawEvery) == 0) {
+            const double t0 = threadCpuMs();
+            s.draw();
+            const double ms = threadCpuMs() - t0;
+            drawMs += ms;
+            worstDrawMs = std::max(worstDrawMs, ms);
+        }
     }
     void run(double ms) {
         for (double t = 0; t < ms; t += eng::Stage::kFrameMs) frame();

@@ -427,6 +427,8 @@ void BM_ServeMemory(benchmark::State& state) {
     // Pictures rasterised on the loop and read back from the disk cache over the serves.
     state.counters["artRasterised"] = static_cast<double>(s.canvas().cache().stats().artRasterised - start.artRasterised);
     state.counters["artFromDisk"] = static_cast<double>(s.canvas().cache().stats().artFromDisk - start.artFromDisk);
+    state.counters["drawCpuMs"] = p.drawMs;
+    state.counters["worstDrawCpuMs"] = p.worstDrawMs;
     state.counters["artMiB"] = static_cast<double>(s.canvas().cache().artBytes()) / (1 << 20);
     // How much of it is freed memory the allocator keeps, and how much the pictures seen.
     malloc_trim(0);
