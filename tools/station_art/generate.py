@@ -308,11 +308,12 @@ J_LISTS = [["level_jewelry_acc2", "level_jewelry_decor2", "level_jewelry_model2"
 def _jewel_box(t, p, s):
     if p == 1:
         if t == 0:
-            return (-34, J.B_CY + J.B_RY - 12, 34, J.B_CY + J.B_RY + 50)
+            bb = J.B_CY + J.B_RY + J.B_SIDE
+            return (-34, bb - 12, 34, bb + 58)
         r = 40 if s > 10 else 24
         sx, sy = J.LARGE_SET if s > 10 else J.SMALL_SET
         return (sx - r, sy - r, sx + r, sy + r)
-    return (-132, -70, 132, 100) if t == 0 else (-90, -96, 90, 124)
+    return (-100, -50, 100, 96) if t == 0 else (-90, -96, 90, 124)
 
 
 def jewelry_art():
@@ -357,7 +358,8 @@ def jewelry_art():
             d, b = J.part(t, p, s, f"{prefix}{p}")
             defs += d
             body += b
-        return defs, place(body, (-135, -100, 135, 130), size)
+        # each jewel framed on its own: the bangle is wider than tall, the ring the other way
+        return defs, place(body, (-108, -60, 108, 110) if t == 0 else (-135, -100, 135, 130), size)
 
     for t, name in enumerate(("btB", "btR")):
         d, pic = jewel(t, 150, "y")

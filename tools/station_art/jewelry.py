@@ -17,8 +17,10 @@ METALS = [(GOLD, GOLD_DARK), (SILVER, SILVER_DARK), (ROSEGOLD, "#B9725A")]
 GEMS = ["#D9263F", "#2F6FD1", "#2FA36A", "#8E4AC0", "#F2B632", "#DDF3FF", "#F27BB0", "#3FC1C9",
         "#F28C5B", "#6B2D5C"]
 
-# The bracelet: an ellipse band; the ring: a round band with its setting at the top.
-B_RX, B_RY, B_CY = 120, 62, 0
+# The bracelet: a bangle seen from a little above, about as wide as the ring, its band's outer
+# side showing below the front arc; the ring: a round band with its setting at the top.
+B_RX, B_RY, B_CY = 88, 40, 0
+B_SIDE = 9  # how much of the band's outer side shows under its top edge
 R_R, R_CY = 78, 40
 SMALL_SET, LARGE_SET = (0, -44), (0, -50)
 
@@ -97,7 +99,10 @@ def model(t, i, pid="mo"):
         w = {"cuff": 30, "cord": 10, "chain": 12, "rope": 14, "beads": 16, "enamel": 20}[style]
         ring = _ellipse_ring(B_RX, B_RY, B_CY, w)
         defs = _metal_grad(pid + "g", metal)
-        body = [f'<path d="{ring}" fill="url(#{pid}g)" fill-rule="evenodd" stroke="{edge}" stroke-width="2.5"/>']
+        # the band's outer side, darker, shows under the front arc: the bangle has depth
+        side = _ellipse_ring(B_RX, B_RY, B_CY + B_SIDE, w)
+        body = [f'<path d="{side}" fill="{shade(metal, 0.7)}" fill-rule="evenodd" stroke="{edge}" stroke-width="2.5"/>',
+                f'<path d="{ring}" fill="url(#{pid}g)" fill-rule="evenodd" stroke="{edge}" stroke-width="2.5"/>']
         if style == "chain":
             body.append(f'<ellipse cx="0" cy="{B_CY}" rx="{B_RX - 6}" ry="{B_RY - 4.5}" fill="none" stroke="{edge}" '
                         'stroke-width="5" stroke-dasharray="9 5"/>')
@@ -105,9 +110,9 @@ def model(t, i, pid="mo"):
             body.append(f'<ellipse cx="0" cy="{B_CY}" rx="{B_RX - 7}" ry="{B_RY - 5}" fill="none" stroke="{tint(metal, 0.6)}" '
                         'stroke-width="4" stroke-dasharray="3 6"/>')
         elif style == "beads":
-            for k in range(28):
-                a = math.radians(k * 360 / 28)
-                body.append(f'<circle cx="{f((B_RX - 8) * math.cos(a))}" cy="{f(B_CY + (B_RY - 6) * math.sin(a))}" r="7" '
+            for k in range(22):
+                a = math.radians(k * 360 / 22)
+                body.append(f'<circle cx="{f((B_RX - 6) * math.cos(a))}" cy="{f(B_CY + (B_RY - 4.5) * math.sin(a))}" r="6" '
                             f'fill="{tint(metal, 0.3)}" stroke="{edge}" stroke-width="1.5"/>')
         elif style == "cuff":
             body.append(f'<ellipse cx="0" cy="{B_CY}" rx="{B_RX - 15}" ry="{B_RY - 11}" fill="none" stroke="{edge}" '
@@ -226,8 +231,12 @@ def decoration(t, state, pid="de"):
     """Decoration by its clip state (item + 1; type R states 11-15 are the large variants)."""
     if t == 0:
         i = state - 1
-        x, y = 0, B_CY + B_RY + 22
-        return _charm(CHARMS[i], x, y, GOLD, GOLD_DARK, GEMS[i], pid)
+        # a link round the band's lowest point, and the charm's own ring caught in it
+        bb = B_CY + B_RY + B_SIDE
+        link = (f'<ellipse cx="0" cy="{bb - 1}" rx="5" ry="9" fill="none" stroke="{GOLD_DARK}" stroke-width="4"/>'
+                f'<ellipse cx="0" cy="{bb - 1}" rx="5" ry="9" fill="none" stroke="{GOLD}" stroke-width="2"/>')
+        d, b = _charm(CHARMS[i], 0, bb + 32, GOLD, GOLD_DARK, GEMS[i], pid)
+        return d, link + b
     large = state > 10
     i = state - 11 if large else state - 1
     sx, sy = LARGE_SET if large else SMALL_SET
