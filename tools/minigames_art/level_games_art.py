@@ -376,7 +376,9 @@ def build(m):
     bg = screen_background(m, "lg_pawn_bg.svg", "Pawns", "#E9F7F2", m.MINT_LIGHT, pawn_board(m), countdown_box(m))
     places = [m.child(f"p_{k}", "LgPawn", m.num(ring_point(k)[0]), m.num(ring_point(k)[1]), state=k + 1) for k in range(5)]
     places.append(m.child("p_5", "LgPawn", RING_CX, RING_CY, alpha=0))
-    bg["children"] = level_marks(m) + countdown(m) + places + [m.child("btX", "MgBtX", *CLOSE_AT)]
+    goal = m.text("txtGoal", 884, 500, 132, 72, "Slide each pawn to its number", 17, m.PLUM)
+    goal["text"]["multiline"] = True
+    bg["children"] = level_marks(m) + countdown(m) + places + [goal, m.child("btX", "MgBtX", *CLOSE_AT)]
     S["pawnGame"] = {"frames": [bg]}
 
     # --- hide-and-seek --------------------------------------------------------------------

@@ -289,6 +289,9 @@ def game_tile(k):
             + tile_picture(k) +
             f'<rect x="-70" y="40" width="140" height="40" rx="20" fill="{edge}"/>'
             + svg_text(0, 67, GAME_NAMES[k], 20, WHITE))
+    if k >= 2:  # the four level games charge 200 coins to play
+        body += (f'<rect x="14" y="-82" width="62" height="26" rx="13" fill="{WHITE}" stroke="{edge}" stroke-width="2"/>'
+                 + coin(29, -69, 9) + svg_text(55, -63, "200", 15, PLUM))
     return frame(save(f"tile_{k}.svg", svg(-83, -93, 170, 194, body, defs)), [-83, -93])
 
 
@@ -967,7 +970,10 @@ def build():
     scratch = []
     for k in range(12):
         scratch.append(child(f"mc_{k}", "MgScratchField", 330 + 120 * (k % 4), 222 + 126 * (k // 4)))
-    scratch += [centred_text("txtT", 130, 400, 190, "Scratchers: 0", 20, PLUM),
+    how = text("txtHow", 40, 400, 180, 40, "Win scratchers on the Lucky Spin", 15, PLUM_LIGHT)
+    how["text"]["multiline"] = True
+    how["visible"] = False
+    scratch += [centred_text("txtT", 130, 382, 190, "Scratchers: 0", 20, PLUM), how,
                 child("info", "MgScratchInfo", 891, 336, touch=False),
                 child("btPlay", "MgBtNewCard", 891, 336),
                 child("btX", "MgBtX", 976, 104),

@@ -13,6 +13,7 @@
 #include "game/reusables/minigames/gamesClass.hpp"
 #include "game/reusables/minigames/minigameClass.hpp"
 #include "game/reusables/minigames/minigameRules.hpp"
+#include "game/reusables/minigames/minigameTable.hpp"
 #include "game/specialized/DressupGame.hpp"
 
 namespace game {
@@ -100,6 +101,10 @@ void DressupGameMinigames::openCost() {
     for (std::size_t i = 0; i < 4; ++i)
         setText(pop.get(), "txtL" + std::to_string(i + 1),
                 i < vars_._arrBani.size() ? std::to_string(vars_._arrBani[i]) : std::string("0"));
+    // The price is on the play button; the title says which game it buys.
+    if (const auto* game = vars_._gameSelect.get())
+        if (const std::string_view title = menuTitle(game->name()); !title.empty())
+            setText(pop.get(), "txtTitle", "Play " + std::string(title) + "?");
     cost_ = pop.get();
     tokens_.clear();
     for (const char* name : {"btX", "btPlay"})

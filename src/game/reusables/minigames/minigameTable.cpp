@@ -1,5 +1,7 @@
 #include "game/reusables/minigames/minigameTable.hpp"
 
+#include <utility>
+
 #include "game/reusables/minigames/catchGameClass.hpp"
 #include "game/reusables/minigames/hideAndseekGameClass.hpp"
 #include "game/reusables/minigames/memoGameClass.hpp"
@@ -26,6 +28,20 @@ const std::array<MinigameRow, kMenuGames>& menuGames() {
         {"hide-and-seek", true, &make<hideAndseekGameClass>},
     }};
     return kRows;
+}
+
+std::string_view menuTitle(std::string_view gameName) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, kMenuGames> kTitles{{
+        {"spinGameClass", "Lucky Spin"},
+        {"scratchGameClass", "Scratch"},
+        {"memoGameClass", "Memory"},
+        {"pawnGameAs", "Pawns"},
+        {"catchGameClass", "Catch"},
+        {"hideAndseekGameClass", "Hide & Seek"},
+    }};
+    for (const auto& [name, title] : kTitles)
+        if (name == gameName) return title;
+    return {};
 }
 
 }  // namespace game

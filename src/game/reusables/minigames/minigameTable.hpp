@@ -3,6 +3,7 @@
 // how it is made. A game not built yet has no maker, and its button stays inert.
 #include <array>
 #include <memory>
+#include <string_view>
 
 namespace eng {
 class DisplayObject;
@@ -25,5 +26,9 @@ inline constexpr int kMenuGames = 6;
 
 // By menu button bt_0 … bt_5.
 [[nodiscard]] const std::array<MinigameRow, kMenuGames>& menuGames();
+
+// The name the player reads on the menu for a game object of that name ("catchGameClass" →
+// "Catch"); empty for any other.
+[[nodiscard]] std::string_view menuTitle(std::string_view gameName);
 
 }  // namespace game

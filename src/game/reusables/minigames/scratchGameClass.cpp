@@ -57,6 +57,10 @@ void scratchGameClass::startGame() {
 
 void scratchGameClass::showCount() {
     setText(screen_.get(), "txtT", "Scratchers: " + std::to_string(saved("scratch")));
+    // With none left the card cannot be played: say where more come from (a bonus card is
+    // always there and its game ends with it).
+    if (screen_ != nullptr)
+        if (auto* how = screen_->childByName("txtHow")) how->setVisible(saved("scratch") <= 0 && !vars_._bolBonus);
 }
 
 void scratchGameClass::deal() {

@@ -51,6 +51,7 @@ struct Scratch : ::testing::Test {
 TEST_F(Scratch, WithoutAFreeCardTheCardStaysCovered) {
     open(0, dealt({0.9, 0.1, 0.1}));
     EXPECT_EQ(count(), "Scratchers: 0");
+    EXPECT_TRUE(find(game, {"scratchMc"})->childByName("txtHow")->visible()) << "where more cards come from";
     EXPECT_FALSE(find(game, {"scratchMc", "btPlay"})->visible());
     EXPECT_FALSE(game->scratching());
     rub(0);
@@ -63,6 +64,7 @@ TEST_F(Scratch, WithoutAFreeCardTheCardStaysCovered) {
 TEST_F(Scratch, ALosingDealShowsItsTeaserTwiceAndEndsAfterTwelveFields) {
     open(1, dealt({0.9, 0.1, 0.1}));  // losing, d = 2, teaser 8
     EXPECT_TRUE(game->scratching());
+    EXPECT_FALSE(find(game, {"scratchMc"})->childByName("txtHow")->visible()) << "a card to play: no hint";
     EXPECT_FALSE(h.engine->platform().pointerShown());
     EXPECT_EQ(field(0)->currentFrame(), 8);
     EXPECT_EQ(field(1)->currentFrame(), 8);
@@ -80,6 +82,7 @@ TEST_F(Scratch, ALosingDealShowsItsTeaserTwiceAndEndsAfterTwelveFields) {
     EXPECT_EQ(h.coins(), 100);
     EXPECT_TRUE(h.engine->platform().pointerShown());
     EXPECT_FALSE(find(game, {"scratchMc", "btPlay"})->visible()) << "no card left to play";
+    EXPECT_TRUE(find(game, {"scratchMc"})->childByName("txtHow")->visible());
     EXPECT_FALSE(find(game, {"scratchMc", "info"})->visible());
 }
 
