@@ -134,15 +134,21 @@ void BM_DrawTreeVsPlain(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTreeVsPlain)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+// The points a busy frame's hit tests probe: the same 64 on every run.
+std::array<eng::Point, 64> hitTestPoints() {
+    std::mt19937 random(99);
+    std::uniform_real_distribution<double> px(0, eng::Stage::kWidth), py(0, eng::Stage::kHeight);
+    std::array<eng::Point, 64> points{};
+    for (auto& p : points) p = {px(random), py(random)};
+    return points;
+}
+
 // 1b: a busy frame's CPU work outside blending: engine step (50 tweens, timelines), the tree
 // walk onto a canvas that draws nothing, and four hit tests.
 void BM_FrameCpu(benchmark::State& state) {
     auto scene = warmScene(state, true, false);
     if (!scene) return;
-    std::mt19937 random(99);
-    std::uniform_real_distribution<double> px(0, eng::Stage::kWidth), py(0, eng::Stage::kHeight);
-    std::array<eng::Point, 64> points{};
-    for (auto& p : points) p = {px(random), py(random)};
+    const auto points = hitTestPoints();
     // Hit masks are rasterised on first use, once per art: not part of a steady frame.
     for (const auto& p : points) benchmark::DoNotOptimize(scene->stage().touchTargetAt(p));
 
@@ -175,10 +181,7 @@ BENCHMARK(BM_FrameCpu)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 void BM_FrameCpuCanvasCounted(benchmark::State& state) {
     auto scene = warmScene(state, true, false);
     if (!scene) return;
-    std::mt19937 random(99);
-    std::uniform_real_distribution<double> px(0, eng::Stage::kWidth), py(0, eng::Stage::kHeight);
-    std::array<eng::Point, 64> points{};
-    for (auto& p : points) p = {px(random), py(random)};
+    const auto points = hitTestPoints();
     for (const auto& p : points) benchmark::DoNotOptimize(scene->stage().touchTargetAt(p));
 
     eng::SdlCanvas& canvas = scene->canvas();

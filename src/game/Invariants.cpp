@@ -7,6 +7,7 @@
 #include "engine/display/DisplayObject.hpp"
 #include "engine/display/TextField.hpp"
 #include "engine/store/Record.hpp"
+#include "game/ScreensShown.hpp"
 #include "game/reusables/SaveRead.hpp"
 #include "game/reusables/VarClass.hpp"
 #include "game/reusables/lifeClass.hpp"
@@ -16,17 +17,6 @@ namespace game {
 namespace {
 
 using json = nlohmann::json;
-
-// The first shown element of that name, depth first, or null.
-const eng::DisplayObject* shownNamed(const eng::DisplayObject& node, std::string_view name) {
-    for (std::size_t i = 0; i < node.numChildren(); ++i) {
-        const eng::DisplayObject* child = node.childAt(i);
-        if (child == nullptr || !child->visible()) continue;
-        if (child->name() == name) return child;
-        if (const auto* found = shownNamed(*child, name)) return found;
-    }
-    return nullptr;
-}
 
 std::optional<std::string> shownText(const eng::DisplayObject& stage, std::string_view holder,
                                      std::string_view field) {

@@ -67,6 +67,8 @@ void collect(const eng::DisplayObject& node, std::vector<std::string_view>& name
     }
 }
 
+}  // namespace
+
 const eng::DisplayObject* shownNamed(const eng::DisplayObject& node, std::string_view name) {
     for (std::size_t i = 0; i < node.numChildren(); ++i) {
         const eng::DisplayObject* child = node.childAt(i);
@@ -76,8 +78,6 @@ const eng::DisplayObject* shownNamed(const eng::DisplayObject& node, std::string
     }
     return nullptr;
 }
-
-}  // namespace
 
 const std::vector<std::string>& screenList() {
     static const std::vector<std::string> list = [] {
