@@ -7,6 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace eng {
 
 namespace {
@@ -84,35 +89,81 @@ std::optional<std::string> RasterDiskCache::entryName(const std::filesystem::pat
 
 namespace {
 
+constexpr std::size_t kHeaderBytes = kMagic.size() + 8;
+constexpr std::size_t kTextSizesBytes = 2 * sizeof(double);
+
+// What an entry of a `width` x `height` picture takes on disk, header included.
+std::uintmax_t entryBytes(std::uintmax_t width, std::uintmax_t height, bool isText) {
+    return kHeaderBytes + (isText ? kTextSizesBytes : 0) + width * height * 4;
+}
+
+// The file mapped for reading, so its pixels are copied once into the picture's buffer
+// rather than into a buffer zeroed first (a full-screen picture is 2.4 MB, and zeroing it is
+// as much work as reading it).
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& file) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* at = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (at != MAP_FAILED) {
+                data_ = static_cast<const unsigned char*>(at);
+                size_ = static_cast<std::size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (data_ != nullptr) ::munmap(const_cast<unsigned char*>(data_), size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    [[nodiscard]] const unsigned char* data() const { return data_; }
+    [[nodiscard]] std::size_t size() const { return size_; }
+
+private:
+    const unsigned char* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // The header (magic, width, height, and for a text its laid-out size), then the pixels; nullopt
 // unless the file is all of that and no more.
 std::optional<RasterDiskCache::Text> readEntry(const std::filesystem::path& file, bool isText) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::array<char, 8> magic{};
+    const MappedFile in(file);
+    const unsigned char* at = in.data();
+    if (at == nullptr || in.size() < kHeaderBytes) return std::nullopt;
+    if (std::memcmp(at, (isText ? kTextMagic : kMagic).data(), kMagic.size()) != 0) return std::nullopt;
     std::array<unsigned char, 4> wb{}, hb{};
-    in.read(magic.data(), magic.size());
-    in.read(reinterpret_cast<char*>(wb.data()), wb.size());
-    in.read(reinterpret_cast<char*>(hb.data()), hb.size());
-    if (!in || magic != (isText ? kTextMagic : kMagic)) return std::nullopt;
-    RasterDiskCache::Text entry;
-    if (isText) {
-        std::array<char, 2 * sizeof(double)> sizes{};
-        in.read(sizes.data(), sizes.size());
-        std::memcpy(&entry.width, sizes.data(), sizeof(double));
-        std::memcpy(&entry.height, sizes.data() + sizeof(double), sizeof(double));
-        if (!in || !(entry.width >= 0) || !(entry.height >= 0)) return std::nullopt;
-    }
+    std::memcpy(wb.data(), at + kMagic.size(), wb.size());
+    std::memcpy(hb.data(), at + kMagic.size() + 4, hb.size());
     const std::uint32_t w = get32(wb), h = get32(hb);
     if (w == 0 || h == 0 || w > RasterDiskCache::kMaxSide || h > RasterDiskCache::kMaxSide) return std::nullopt;
+    // Whole or not at all: a short file, or one with more after the pixels, is not ours.
+    if (in.size() != entryBytes(w, h, isText)) return std::nullopt;
+    RasterDiskCache::Text entry;
+    const unsigned char* pixels = at + kHeaderBytes;
+    if (isText) {
+        std::memcpy(&entry.width, pixels, sizeof(double));
+        std::memcpy(&entry.height, pixels + sizeof(double), sizeof(double));
+        if (!(entry.width >= 0) || !(entry.height >= 0)) return std::nullopt;
+        pixels += kTextSizesBytes;
+    }
     Image& img = entry.image;
     img.width = static_cast<int>(w);
     img.height = static_cast<int>(h);
-    img.rgba.resize(static_cast<std::size_t>(w) * h * 4);
-    in.read(reinterpret_cast<char*>(img.rgba.data()), static_cast<std::streamsize>(img.rgba.size()));
-    // Whole or not at all: a short file, or one with more after the pixels, is not ours.
-    if (!in || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    img.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
     return entry;
+}
+
+// Whether `file` already holds a whole entry of this size: a picture read back from the disk
+// and handed on (a module load's pictures reach the raster cache that way) is not written again.
+bool holdsEntry(const std::filesystem::path& file, const Image& image, bool isText) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    return !ec && size == entryBytes(static_cast<std::uintmax_t>(image.width),
+                                     static_cast<std::uintmax_t>(image.height), isText);
 }
 
 }  // namespace
@@ -158,6 +209,8 @@ void RasterDiskCache::storeText(const std::filesystem::path& font, const std::st
 void RasterDiskCache::write(std::filesystem::path target, bool isText, Text entry) {
     const Image& image = entry.image;
     if (image.empty() || image.width > kMaxSide || image.height > kMaxSide) return;
+    if (holdsEntry(target, image, isText)) return;
+    if (!seed_.empty() && holdsEntry(seed_ / target.filename(), image, isText)) return;
     std::lock_guard lock(mutex_);
     std::erase_if(writers_, [](const Writer& w) { return w.done->load(); });
     auto done = std::make_shared<std::atomic<bool>>(false);
