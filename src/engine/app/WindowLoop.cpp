@@ -92,10 +92,15 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
     }
 
     Engine::Services services;
-    if (auto mixer = MixerSoundService::open(paths.soundRoot))
+    // The sound device is opened (and SDL_mixer loaded) on the service's worker once the first
+    // screen is shown; what plays before then is heard from where it has got to.
+    MixerSoundService* heldSound = nullptr;
+    if (auto mixer = MixerSoundService::deferred(paths.soundRoot)) {
+        heldSound = mixer.get();
         services.sound = std::move(mixer);
-    else
+    } else {
         services.sound = std::make_unique<HeadlessSoundService>(paths.soundRoot);
+    }
     // The web waits for the first screen (or a couple of seconds without one): libcurl and its
     // TLS stack are loaded after it, not while it is being made.
     auto web = std::make_unique<CurlWebLoader>(WebLimits{}, true);
@@ -261,6 +266,7 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
         if (!firstScreenShown && running && (shown || now - started > kFirstScreenWait)) {
             firstScreenShown = true;
             heldWeb->release();
+            if (heldSound != nullptr) heldSound->startDevice();
             engine.afterFirstScreen();
         }
         const auto spent = Steady::now() - now;
