@@ -240,6 +240,19 @@ def restyle(svg, style, extra=""):
     return out
 
 
+# The chairs' front layer: just the arms of the row's first style, which the hall draws over
+# the seated customers. Its box is the arms' with room for their outline.
+CHAIR_FRONT_ORIGIN = [-276, -92]
+CHAIR_ARM = re.compile(r'<rect x="-?\d+" y="-88" width="16" height="56" rx="8"[^>]*/>')
+
+
+def chair_front(first):
+    arms = CHAIR_ARM.findall(first)
+    assert len(arms) == 10, "the first chair row has two arms on each of its five chairs"
+    x, y = CHAIR_FRONT_ORIGIN
+    return doc(x, y, -2 * x, 64, "".join(arms))
+
+
 def style_ornament(kind, style):
     """One distinct touch per style, drawn over the repainted first style."""
     if style == 0:

@@ -96,6 +96,12 @@ class Gen:
                 first = fh.read()
             for s in range(1, 5):
                 o.svg(f"lobby/hall/{name}_{s + 1}.svg", decor.restyle(first, s, decor.style_ornament(name, s)))
+            if name == "scaune":
+                # The arms stand in front of a seated customer: a layer of its own over the
+                # customers, in every style's colours.
+                front = decor.chair_front(first)
+                for s in range(5):
+                    o.svg(f"lobby/hall/scaune_front_{s + 1}.svg", decor.restyle(front, s) if s else front)
         first_pattern = None
         for r in range(4):
             for c in range(4):
@@ -156,6 +162,16 @@ class Gen:
         origins = {"Receptie": [-165, -130], "Scaune": [-420, -160], "Usa": [-60, -135]}
         for symbol, name in (("Receptie", "receptie"), ("Scaune", "scaune"), ("Usa", "usa")):
             s[symbol] = {"frames": [art(f"lobby/hall/{name}_{i + 1}.svg", origins[symbol]) for i in range(5)]}
+        # The chairs' arms, over the seated customers and in the chairs' place; a tap on an arm
+        # still reaches the customer in the chair.
+        s["ScauneFront"] = {"frames": [art(f"lobby/hall/scaune_front_{i + 1}.svg", decor.CHAIR_FRONT_ORIGIN)
+                                       for i in range(5)]}
+        hall = s["LobbyHall"]["frames"][0]["children"]
+        hall[:] = [c for c in hall if c.get("name") != "scauneFront"]
+        chairs = next(c for c in hall if c.get("name") == "scaune")
+        last_seat = max(i for i, c in enumerate(hall) if c.get("name", "").startswith("clientS_"))
+        hall.insert(last_seat + 1, {"name": "scauneFront", "symbol": "ScauneFront", "x": chairs["x"], "y": chairs["y"],
+                                    "touch": False})
         podea = s["Podea"]["frames"][0]["children"]
         frames = [{"children": podea}]
         for st in range(2, FLOORS + 1):

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollPane.hpp"
 #include "game/reusables/Coins.hpp"
 #include "game/reusables/DisplayHelpers.hpp"
+#include "game/reusables/HallStyle.hpp"
 #include "game/reusables/ItemPrices.hpp"
 #include "game/reusables/SaveDefaults.hpp"
 #include "game/reusables/SaveRead.hpp"
@@ -346,13 +347,13 @@ void shopClass::chooseDecoration(int i) {
         vars_._pretOb = r.price;
         if (kind >= shop::kPlacedKinds) {
             vars_._frameAnt = shown;
-            if (element != nullptr) element->gotoAndStop(i + 1);
+            showHallStyle(element, i + 1);
         }
         sendClose();
     } else if (r.what == Choice::SwitchStyle) {
         // An owned style is the player's already: it changes at once, free, and counts for a
         // change task.
-        if (element != nullptr) element->gotoAndStop(i + 1);
+        showHallStyle(element, i + 1);
         json looks = findSaved(rec, "arrValElem2") != nullptr && findSaved(rec, "arrValElem2")->is_array()
                          ? *findSaved(rec, "arrValElem2")
                          : *saveDefault("arrValElem2");
@@ -439,7 +440,7 @@ void shopClass::puneValoriShop() {
 
 void shopClass::resetValoriShop() {
     if (vars_._cat == 0) {
-        if (eng::Clip* element = styleElement(vars_._tmpElem)) element->gotoAndStop(vars_._frameAnt);
+        showHallStyle(styleElement(vars_._tmpElem), vars_._frameAnt);
     } else if (vars_._cat == 1) {
         const auto& st = vars_._arrStatiiLobby;
         const auto at = static_cast<std::size_t>(std::clamp(vars_._tmpElem, 0, kStationCount - 1));

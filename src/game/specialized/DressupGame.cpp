@@ -10,6 +10,7 @@
 #include "game/reusables/ButtonClass.hpp"
 #include "game/reusables/Coins.hpp"
 #include "game/reusables/DisplayHelpers.hpp"
+#include "game/reusables/HallStyle.hpp"
 #include "game/reusables/SaveRecord.hpp"
 #include "game/reusables/VarClass.hpp"
 #include "game/reusables/ads/AdsClass.hpp"
@@ -174,7 +175,7 @@ void DressupGame::showFixedDecorations(const eng::Record& rec) {
     for (std::size_t k = 0; k < kFixedNames.size(); ++k) {
         eng::Clip* e = hallClip(kFixedNames[k]);
         vars_._arrElemente2Lobby.push_back(e);
-        if (e != nullptr && k < looks.size()) e->gotoAndStop(looks[k]);
+        if (k < looks.size()) showHallStyle(e, looks[k]);
     }
 }
 
