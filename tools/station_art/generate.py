@@ -173,15 +173,18 @@ def shoes_art():
                 child("mcLacat", "StLock", 64, -40, visible=False, touch=False),
                 child("mcV", "StCheck", 64, 40, visible=False, touch=False)]))
         SYM[f"LsFormBtn_{fm}"] = {"frames": frames}
-    art("shoes/ui/select.svg", ui.panel(700, 410))
+    # The forms' panel: the title band, two rows of cards and, in a row of their own under
+    # them, Back and Done, each with a clear margin, so a button never touches a card.
+    art("shoes/ui/select.svg", ui.panel(700, 440))
     # The types need no row of buttons under them, so their panel is shorter: no empty band.
     art("shoes/ui/select_types.svg", ui.panel(700, 320))
-    sel_o = [-352, -207]
-    shared = [child("btBack", "StBtBack", -240, 160, visible=False), child("btDone", "StBtOk", 240, 160, visible=False)]
+    sel_o = [-352, -222]
+    # One place in both frames: a child kept across a frame change keeps where it stood.
+    shared = [child("btBack", "StBtBack", -240, 174, visible=False), child("btDone", "StBtOk", 240, 174, visible=False)]
     f1 = [text("txtTitle", -250, -151, 500, 38, "Which shoes today?", 28, PLUM)]
     f1 += [child(f"bt_{t}", f"LsTypeBtn_{t}", -220 + 220 * t, 28) for t in range(3)]
-    f2 = [text("txtTitle", -250, -196, 500, 38, "Pick a form", 28, PLUM)]
-    f2 += [child(f"btM_{k}", f"LsFormBtn_{k}", -200 + 200 * (k % 3), -70 + 140 * (k // 3) - 6, state=1)
+    f2 = [text("txtTitle", -250, -211, 500, 38, "Pick a form", 28, PLUM)]
+    f2 += [child(f"btM_{k}", f"LsFormBtn_{k}", -200 + 200 * (k % 3), -75 + 140 * (k // 3), state=1)
            for k in range(6)]
     SYM["LsSelect"] = {"frames": [frame(f"{ART}/shoes/ui/select_types.svg", [-352, -162],
                                         children=f1 + [dict(c) for c in shared]),
@@ -366,10 +369,12 @@ def jewelry_art():
         art(f"jewelry/ui/type_{t}.svg", ui.choice_card(210, 210, f'<g transform="translate(0 -16)">{pic}</g>', d))
         SYM[f"LjTypeBtn_{t}"] = {"frames": [frame(f"{ART}/jewelry/ui/type_{t}.svg", [-107, -107], children=[
             text("txtLabel", -95, 62, 190, 32, J.TYPE_NAMES[t], 24, PLUM)])]}
-    art("jewelry/ui/select.svg", ui.panel(600, 380))
-    SYM["LjSelect"] = {"frames": [frame(f"{ART}/jewelry/ui/select.svg", [-302, -192], children=[
-        text("txtTitle", -250, -181, 500, 38, "Bracelet or ring?", 28, PLUM),
-        child("btB", "LjTypeBtn_0", -130, 25), child("btR", "LjTypeBtn_1", 130, 25)])]}
+    # The panel holds the title band and the two cards with the same margin above and below
+    # them, and beside them, as the Shoes types' panel, so no empty band is left round them.
+    art("jewelry/ui/select.svg", ui.panel(540, 340))
+    SYM["LjSelect"] = {"frames": [frame(f"{ART}/jewelry/ui/select.svg", [-272, -172], children=[
+        text("txtTitle", -250, -161, 500, 38, "Bracelet or ring?", 28, PLUM),
+        child("btB", "LjTypeBtn_0", -130, 28), child("btR", "LjTypeBtn_1", 130, 28)])]}
     for p in range(3):
         frames = []
         for t in range(2):
