@@ -55,6 +55,8 @@ std::unique_ptr<SdlCanvas> SdlCanvas::forRenderer(RendererPtr renderer) {
             if (f != SDL_PIXELFORMAT_UNKNOWN) c->frameFormat_ = f;
             c->windowSurface_ = w;
         }
+    } else {
+        c->keptBack_ = KeptBackBuffer::find(c->renderer_.get());
     }
     c->refreshOutputSize();
     return c;
@@ -267,7 +269,7 @@ bool SdlCanvas::ensureComposeTextures() {
         if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_NONE);
         return t != nullptr;
     };
-    if (!surface_ && windowSurface_ == nullptr && !make(frame_)) return false;
+    if (!outputKeepsFrame() && !make(frame_)) return false;
     if (software_ && !make(scratch_)) return false;
     return true;
 }
@@ -322,16 +324,21 @@ Image SdlCanvas::redrawnWhole() {
 }
 
 void SdlCanvas::showParts() {
-    if (windowSurface_ == nullptr) {
+    if (windowSurface_ == nullptr && !keptBack_) {
         showFrame();
         return;
     }
-    // The window's surface holds the whole frame: only what changed goes to the screen.
+    // The window's surface or back buffer holds the whole frame: only what changed goes to
+    // the screen.
     shownRects_.clear();
     const SDL_Rect output{0, 0, outW_, outH_};
     for (const SDL_Rect& part : damage_.rects()) {
         SDL_Rect r{};
         if (SDL_IntersectRect(&part, &output, &r)) shownRects_.push_back(r);
+    }
+    if (keptBack_) {
+        showBack();
+        return;
     }
     SDL_RenderFlush(renderer_.get());
     if (SDL_UpdateWindowSurfaceRects(windowSurface_, shownRects_.data(), static_cast<int>(shownRects_.size())) != 0) {
@@ -344,8 +351,24 @@ void SdlCanvas::showParts() {
     ++composeStats_.presented;
 }
 
+void SdlCanvas::showBack() {
+    if (!keptBack_->show(renderer_.get(), shownRects_, outH_)) {
+        // Nothing reached the window: the next frame is drawn and shown whole.
+        composedValid_ = false;
+        showFailed_ = true;
+        return;
+    }
+    ++composeStats_.presented;
+}
+
 void SdlCanvas::showFrame() {
     if (surface_) return;
+    if (keptBack_) {
+        // A swap would leave the back buffer undefined: the whole frame is copied instead.
+        shownRects_.assign(1, SDL_Rect{0, 0, outW_, outH_});
+        showBack();
+        return;
+    }
     if (frame_ && composedValid_) {
         setTarget(nullptr);
         setClip(nullptr);
@@ -382,8 +405,8 @@ void SdlCanvas::compose() {
         ++composeStats_.whole;
         // A busy frame goes straight to the window: copying it through the kept frame would
         // only add a copy. The kept frame is then out of date until a frame is drawn whole
-        // into it again.
-        if (windowed && windowSurface_ == nullptr && (busy || !ensureComposeTextures())) {
+        // into it again. (A back buffer that keeps the frame is the window already.)
+        if (windowed && windowSurface_ == nullptr && ((busy && !keptBack_) || !ensureComposeTextures())) {
             ++composeStats_.straight;
             drawWhole(nullptr);
             composedValid_ = false;

@@ -8,6 +8,7 @@
 #include "engine/render/Canvas.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Image.hpp"
+#include "engine/render/KeptBackBuffer.hpp"
 #include "engine/render/RasterCache.hpp"
 #include "engine/render/SdlHandles.hpp"
 
@@ -31,7 +32,9 @@ struct ComposeStats {
 // By default every call goes to the renderer at once. A composing canvas instead keeps the
 // frame's calls, compares them with the frame the output holds, and draws only the
 // rectangles whose pixels differ, into a kept copy of the frame (a window's back buffer is
-// undefined after a present) that it then shows whole.
+// undefined after a present) that it then shows whole. Where the window itself keeps what
+// was drawn (a software renderer's window surface, a GL back buffer that is never swapped)
+// the changed rectangles are drawn there and only they are shown.
 class SdlCanvas : public Canvas {
 public:
     // Draws into an offscreen surface of the given pixel size with SDL's software renderer
@@ -114,13 +117,14 @@ private:
     void drawWhole(SDL_Texture* target);
     void drawParts();
     bool ensureComposeTextures();
-    // Where the kept frame is: an offscreen surface or a software window's own surface is
-    // the renderer's output and keeps its pixels; any other window needs a texture.
-    [[nodiscard]] SDL_Texture* frameTarget() const {
-        return surface_ || windowSurface_ != nullptr ? nullptr : frame_.get();
-    }
+    // The renderer's output keeps its pixels from frame to frame: an offscreen surface, a
+    // software window's own surface, a GL back buffer shown without swapping.
+    [[nodiscard]] bool outputKeepsFrame() const { return surface_ || windowSurface_ != nullptr || keptBack_; }
+    // Where the kept frame is: the output where it keeps its pixels, else a texture.
+    [[nodiscard]] SDL_Texture* frameTarget() const { return outputKeepsFrame() ? nullptr : frame_.get(); }
     void showFrame();
     void showParts();
+    void showBack();
 
     SurfacePtr surface_;  // only for the offscreen canvas; declared before the renderer
     RendererPtr renderer_;
@@ -132,6 +136,8 @@ private:
     // A software renderer's window: it draws into the window's surface, which keeps what
     // was drawn across presents, so only the changed rectangles need sending to the screen.
     SDL_Window* windowSurface_ = nullptr;
+    // A GL window shown by copying parts of its back buffer (see KeptBackBuffer).
+    std::unique_ptr<KeptBackBuffer> keptBack_;
     bool showFailed_ = false;
     std::vector<SDL_Rect> shownRects_;
     bool composing_ = false;
