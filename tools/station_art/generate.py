@@ -108,20 +108,25 @@ SHOE_WISHES = [
 ]
 
 
+# A shoe card's picture: the card's width but for a rim (the part lists' rose ring reaches a
+# little past the shoe), and its height above the price tag.
+SHOE_ROOM = (112, 84)
+
+
 def shoes_art():
     for t in range(3):
         box = S.bbox(t)
         for fm in range(6):
             for d in range(5):
                 n = fm * 5 + d + 1
-                defs, body = S.full_shoe(t, fm, d)
-                art(f"shoes/thumbs/{t}/{n}.svg", card(body, defs, box))
+                defs, body, pbox = S.full_shoe(t, fm, d)
+                art(f"shoes/thumbs/{t}/{n}.svg", card(body, defs, pbox, room=SHOE_ROOM))
                 dz = S.design(t, fm, d)
                 for p in range(3):
                     dd, bb = S.part_art(t, fm, p, dz, f"p{p}")
                     art(f"shoes/parts/{t}/p{p + 1}_{n}.svg", doc(_clip_box(box), f"<defs>{dd}</defs>{bb}"))
-                    td, tb = S.part_thumb(t, fm, d, p)
-                    art(f"shoes/thumbs/{t}/p{p + 1}_{n}.svg", card(tb, td, box))
+                    td, tb, pbox = S.part_thumb(t, fm, d, p)
+                    art(f"shoes/thumbs/{t}/p{p + 1}_{n}.svg", card(tb, td, pbox, room=SHOE_ROOM))
             art(f"shoes/forms/{t}_{fm}.svg", doc(_clip_box(box), S.ghost(t, fm)))
             md, mb = S.motifs(t, fm)
             art(f"shoes/motifs/{t}_{fm}.svg", doc(_clip_box(box), f"<defs>{md}</defs>{mb}"))

@@ -57,10 +57,13 @@ def pattern(pid, style, fab, scale=1.0):
             f'{body}</pattern>')
 
 
-def card(art_body, defs, box, fill=0.8):
-    """The 130 x 130 item card: the picture fills about three quarters of it, above the tag."""
+def card(art_body, defs, box, fill=0.8, room=None):
+    """The 130 x 130 item card: the picture fills about three quarters of it, above the tag.
+    `room` (width, height) gives the picture's largest size outright, for a picture framed
+    tightly on what it shows."""
     x0, y0, x1, y1 = box
-    s = min(106 * fill / 0.8 / (x1 - x0), 92 * fill / 0.8 / (y1 - y0))
+    rw, rh = room if room else (106 * fill / 0.8, 92 * fill / 0.8)
+    s = min(rw / (x1 - x0), rh / (y1 - y0))
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
     base = ('<linearGradient id="tc" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFDF8"/>'
             '<stop offset="1" stop-color="#FBE9DC"/></linearGradient>')

@@ -7,6 +7,7 @@ the upper (laces, stitching). Part 1 of every type is what the upper mostly show
 body, boot shaft, heel's vamp), part 2 the pieces that set it off (toe cap and heel counter,
 boot foot, heel's back and straps), part 3 the sole (with the heel)."""
 from kit import COLOURS, f, outline, pattern, poly, shade, tint, lum, motif_def, use, WHITE, INK
+from svgkit import bbox_of
 
 TYPES = ["sneakers", "boots", "heels"]
 TYPE_NAMES = ["Sneakers", "Boots", "Heels"]
@@ -337,8 +338,54 @@ def bbox(t):
     return [(-150, -110, 165, 75), (-150, -185, 165, 75), (-150, -90, 165, 75)][t]
 
 
+# The item card's fill where a shoe stands on it (kit.card's gradient, a little below its top).
+CARD_FILL = "#FDF4EA"
+# Height over width of the room a card gives its picture (generate.SHOE_ROOM).
+CARD_ASPECT = 84 / 112
+
+
+def extent(t, fm):
+    """The box round form fm's shoe and its theme badges, outline included: an item card frames
+    this, so a low sneaker fills its card as well as a high boot does."""
+    F = FORMS[t][fm]
+    x0, y0, x1, y1 = bbox_of([poly(F["upper"]), _sole(t, F)] + (F["pieces"] if t == 2 else []))
+    n = len(form_themes(t, fm))
+    if n:
+        bx, by = BADGE_AT[t][fm]
+        r = 26 * 0.62 + 1
+        x0, y0, x1, y1 = min(x0, bx - r), min(y0, by - r), max(x1, bx + (n - 1) * 30 + r), max(y1, by + r)
+    return x0 - 2, y0 - 2, x1 + 2, y1 + 2
+
+
+def pair(t, fm, body, front=""):
+    """A card's picture: a pair of the shoe, its fellow standing behind it a little up and
+    towards the toe, as a shop shows shoes. A flat shoe alone leaves most of a card empty; a
+    tall boot fills its card alone. `front` (the badges) is drawn on the near shoe only.
+    Returns the picture and the box round it."""
+    x0, y0, x1, y1 = extent(t, fm)
+    w, h = x1 - x0, y1 - y0
+    dx = round(0.08 * w)
+    # The far shoe stands as high as the card's room lets the pair keep the near shoe's size,
+    # up to a little over half the shoe's height; where that is not a quarter of it (a tall
+    # boot), the shoe fills its card alone.
+    lift = min(0.55 * h, CARD_ASPECT * (w + dx) - h)
+    if lift < 0.25 * h:
+        return body + front, (x0, y0, x1, y1)
+    dy = -round(lift)
+    F = FORMS[t][fm]
+    outline_d = poly(F["upper"]) + _sole(t, F)
+    # The far shoe a shade darker, so the two read as near and far rather than as one shape.
+    far = (f'<g transform="translate({dx} {dy})">{body}'
+           f'<path d="{outline_d}" fill="{INK}" opacity="0.1"/></g>')
+    # The near shoe stands on a card-coloured silhouette of itself, so where a card draws parts
+    # faint (a part's list) the far shoe never shows through the near one.
+    backing = f'<path d="{outline_d}" fill="{CARD_FILL}"/>'
+    return far + backing + body + front, (x0, y0 + dy, x1 + dx, y1)
+
+
 def full_shoe(t, fm, d, prefix="s"):
-    """Every part in design d, with the form's motifs: the item's card picture."""
+    """Every part in design d, with the form's motifs: the item's card picture, a pair (see
+    pair()). Returns defs, body and the box round the body."""
     dz = design(t, fm, d)
     defs, body = [], []
     for p in (2, 0, 1):
@@ -346,7 +393,8 @@ def full_shoe(t, fm, d, prefix="s"):
         defs.append(dd)
         body.append(bb)
     md, mb = motifs(t, fm)
-    return "".join(defs) + md, "".join(body) + mb
+    pic, box = pair(t, fm, "".join(body), mb)
+    return "".join(defs) + md, pic, box
 
 
 # The other parts of a part's card: pale and flat, so the card shows where the part sits on
@@ -356,8 +404,8 @@ _PALE = {"main": "#CFC3D8", "trim": "#CFC3D8", "sole": "#CFC3D8", "print": "plai
 
 def part_thumb(t, fm, d, p, prefix="q"):
     """Part p in design d over the rest of the shoe in pale, ringed in rose as the part buttons
-    mark it, so even a white part reads: the card of that part's list. The part is drawn last,
-    so no pale piece covers any of it."""
+    mark it, so even a white part reads: the card of that part's list, a pair (see pair()). The
+    part is drawn last, so no pale piece covers any of it. Returns defs, body and its box."""
     dz = design(t, fm, d)
     defs, body = [], []
     for q in [q for q in (2, 0, 1) if q != p]:
@@ -372,4 +420,5 @@ def part_thumb(t, fm, d, p, prefix="q"):
     dd, bb = part_art(t, fm, p, dz, f"{prefix}{p}")
     defs.append(dd)
     body.append(bb)
-    return "".join(defs), "".join(body)
+    pic, box = pair(t, fm, "".join(body))
+    return "".join(defs), pic, box
