@@ -8,6 +8,7 @@
 #include "engine/library/Clip.hpp"
 #include "game/GameModules.hpp"
 #include "game/Invariants.hpp"
+#include "game/PlayGuide.hpp"
 #include "game/ScreensShown.hpp"
 #include "game/reusables/VarClass.hpp"
 
@@ -69,6 +70,10 @@ public:
     [[nodiscard]] std::vector<std::string> screenList() const override { return game::screenList(); }
     [[nodiscard]] std::vector<std::string> screensShown() const override {
         return vars_ && engine_ ? game::screensShown(engine_->stage(), *vars_) : std::vector<std::string>{};
+    }
+    [[nodiscard]] std::vector<std::vector<const eng::DisplayObject*>> guidedTaps() const override {
+        return vars_ && engine_ ? playGuide(engine_->stage(), *vars_)
+                                : std::vector<std::vector<const eng::DisplayObject*>>{};
     }
 
 private:

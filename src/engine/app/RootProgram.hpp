@@ -11,6 +11,7 @@
 
 namespace eng {
 
+class DisplayObject;
 class Engine;
 
 // The program the app starts on the stage: the game's root, or a test scene.
@@ -29,6 +30,11 @@ public:
     // what a random-event run reports it reached.
     [[nodiscard]] virtual std::vector<std::string> screenList() const { return {}; }
     [[nodiscard]] virtual std::vector<std::string> screensShown() const { return {}; }
+    // The elements a player getting on with the program would tap now, in groups, most wanted
+    // first (an element holding buttons stands for them): a random-event run now and then taps
+    // one of the first group with a button to press, so that it gets as far into the program
+    // as a player does. Nothing when the program gives no such guide.
+    [[nodiscard]] virtual std::vector<std::vector<const DisplayObject*>> guidedTaps() const { return {}; }
 };
 
 using RootFactory = std::function<std::unique_ptr<RootProgram>()>;

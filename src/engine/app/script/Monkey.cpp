@@ -145,7 +145,7 @@ std::vector<std::string> MonkeyEvents::profile(std::uint64_t seed, std::int64_t 
             return with({"set record GuestDressup punctaj 1500", "set record GuestDressup pasTutorial 4",
                          "set record GuestDressup lifes 1", "set record GuestDressup bolLifes false",
                          "set record GuestDressup _timpLifeSec " + num(nowSec + 3.0 * 365 * 86400)});
-        case 6:  // one serve short of level 2
+        case 6:  // one serve short of level 2 (and its promotion, served well: see opening)
             return with({"set record GuestDressup punctaj 920", "set record GuestDressup xp 94",
                          "set record GuestDressup level 1", "set record GuestDressup pasTutorial 4"});
         case 7:  // a construction under way, 20 s from its end
@@ -163,8 +163,20 @@ std::vector<std::string> MonkeyEvents::profile(std::uint64_t seed, std::int64_t 
     }
 }
 
+std::vector<std::string> MonkeyEvents::opening(std::uint64_t seed) const {
+    // The level-up a serve short of level 2 brings opens the promotion, once a run: the server
+    // answers it well from the start, so that its picture is shown at least that once.
+    if (seed % kProfiles == 6) return {"net serve promo: " + answers_ + "/good"};
+    return {};
+}
+
 bool MonkeyEvents::wantsButtons() {
-    tapButton_ = burst_.empty() && uniform() < 0.35;
+    // Three in ten events tap where the program's guide points (its level's Done, the
+    // station a customer asks for, the level's own controls): blind taps alone seldom get a
+    // level finished between two exits, and the screens behind a finished level stay unseen.
+    const double r = burst_.empty() ? uniform() : 1.0;
+    guide_ = r < 0.30;
+    tapButton_ = r < 0.50;
     return tapButton_;
 }
 
@@ -211,6 +223,13 @@ std::string MonkeyEvents::next(const MonkeyView& view) {
         burst_.pop_back();
         return line;
     }
+    if (guide_ && !view.guided.empty()) {
+        guide_ = false;
+        tapButton_ = false;
+        const Point p = view.guided[static_cast<std::size_t>(between(0, static_cast<int>(view.guided.size()) - 1))];
+        return "tapxy " + num(p.x) + " " + num(p.y);
+    }
+    guide_ = false;
     if (tapButton_ && !view.buttons.empty()) {
         tapButton_ = false;
         // Half the time one of the front-most few: a pop-up's buttons come last, and a run

@@ -14,6 +14,7 @@ namespace eng::script {
 
 struct MonkeyView {
     std::vector<Point> buttons;  // centres of shown, touchable buttons on the stage
+    std::vector<Point> guided;   // those of the buttons the program says a player would tap now
     bool exited = false;         // the game has exited by itself: only a restart may follow
     Rect stage;                  // where a tap lands on the stage
 };
@@ -38,11 +39,15 @@ public:
 
     // The lines that set up the run's records before the game starts (a profile by seed).
     [[nodiscard]] std::vector<std::string> profile(std::uint64_t seed, std::int64_t nowMs) const;
+    // The lines right after the start, before the first event (a profile's server answers).
+    [[nodiscard]] std::vector<std::string> opening(std::uint64_t seed) const;
     // The next event; `needsFrameView` is set when the caller must fill `view.buttons` first.
     [[nodiscard]] std::string next(const MonkeyView& view);
     // Whether the next event wants the buttons (a tap on one): decided ahead, so that the
     // caller walks the display tree only when it is needed.
     [[nodiscard]] bool wantsButtons();
+    // Whether, of those, it wants the guided ones too (asked after wantsButtons).
+    [[nodiscard]] bool wantsGuide() const { return guide_; }
 
 private:
     double uniform() { return std::uniform_real_distribution<double>(0, 1)(random_); }
@@ -55,6 +60,7 @@ private:
     std::string answers_;
     std::vector<std::string> burst_;  // lines still to come of a burst
     bool tapButton_ = false;
+    bool guide_ = false;
 };
 
 }  // namespace eng::script

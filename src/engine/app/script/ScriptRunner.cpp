@@ -159,13 +159,23 @@ public:
             (void)c;
             startGame();
         }
+        try {
+            for (const std::string& line : gen.opening(seed))
+                if (auto c = emit(line)) execute(c->body);
+        } catch (const Failure& f) {
+            std::cerr << "monkey: the opening failed: " << f.message << "\n";
+            return finish(1);
+        }
         monkeyStart_ = std::chrono::steady_clock::now();
         const std::uint64_t every = std::max<std::uint64_t>(1, events / 10);
         for (std::uint64_t i = 0; i < events; ++i) {
             MonkeyView view;
             view.exited = exited_;
             if (engine_) view.stage = engine_->stage().stageRect();
-            if (!exited_ && gen.wantsButtons()) view.buttons = shownButtons();
+            if (!exited_ && gen.wantsButtons()) {
+                view.buttons = shownButtons();
+                if (gen.wantsGuide()) view.guided = guidedButtons();
+            }
             const auto c = emit(gen.next(view));
             if (!c) return finish(1);
             try {
@@ -253,23 +263,61 @@ private:
     // Centres of the buttons a finger could press now, back-most first.
     std::vector<Point> shownButtons() {
         std::vector<Point> out;
-        const Stage& stage = engine().stage();
-        const std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& node) {
-            for (std::size_t i = 0; i < node.numChildren(); ++i) {
-                const DisplayObject* child = node.childAt(i);
+        addButtons(engine().stage(), out);
+        return out;
+    }
+
+    // Centres of the buttons of the first group of the program's guided taps that has any. An
+    // element with no button in it is itself the place to tap (a hit area the view behind it
+    // answers for).
+    std::vector<Point> guidedButtons() {
+        std::vector<Point> out;
+        if (!root_) return out;
+        for (const auto& group : root_->guidedTaps()) {
+            for (const DisplayObject* e : group) {
+                if (e == nullptr) continue;
+                const std::size_t before = out.size();
+                addButtons(*e, out, true);
+                if (out.size() == before) addTouchable(*e, out, true);
+            }
+            if (!out.empty()) break;
+        }
+        return out;
+    }
+
+    // The shown, touchable buttons below `node`, by their centres on the stage; with
+    // `landing`, only those a tap on their centre would reach (nothing touchable over them).
+    void addButtons(const DisplayObject& node, std::vector<Point>& out, bool landing = false) {
+        const auto add = [&](const DisplayObject& e) {
+            // A button, or anything that answers a finger (a seated customer's hit area).
+            if (e.buttonMode || e.hasListener(events::Click) || e.hasListener(events::MouseDown) ||
+                e.hasListener(events::MouseUp))
+                addTouchable(e, out, landing);
+        };
+        const std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& parent) {
+            for (std::size_t i = 0; i < parent.numChildren(); ++i) {
+                const DisplayObject* child = parent.childAt(i);
                 if (child == nullptr || !child->visible()) continue;
-                // A button, or anything that answers a finger (a seated customer's hit area).
-                if (child->buttonMode || child->hasListener(events::Click) ||
-                    child->hasListener(events::MouseDown) || child->hasListener(events::MouseUp)) {
-                    const auto touchable = nodeProperty(child, NodeProp::Touchable, stage);
-                    const Point p = stageCentre(*child);
-                    if (touchable && touchable->get<bool>() && stage.stageRect().contains(p)) out.push_back(p);
-                }
+                add(*child);
                 walk(*child);
             }
         };
-        walk(stage);
-        return out;
+        walk(node);
+    }
+
+    // The element's centre, when a finger could press it there.
+    void addTouchable(const DisplayObject& e, std::vector<Point>& out, bool landing = false) {
+        Stage& stage = engine().stage();
+        const auto touchable = nodeProperty(&e, NodeProp::Touchable, stage);
+        const Point p = stageCentre(e);
+        if (!touchable || !touchable->get<bool>() || !stage.stageRect().contains(p)) return;
+        if (landing) {
+            const DisplayObject* hit = stage.touchTargetAt(p);
+            // The element, a part of it, or a holder that takes the finger for it (a scroll
+            // pane); anything else is drawn over it.
+            if (hit == nullptr || (!e.contains(hit) && !hit->contains(&e))) return;
+        }
+        out.push_back(p);
     }
 
     static long rssKb(std::string_view field) {
