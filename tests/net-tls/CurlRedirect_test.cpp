@@ -1,6 +1,7 @@
 // CurlWebLoader against a real TLS server on this machine: a 2xx answer loads, a 3xx answer
-// fails the load and its Location is never followed. The server makes its own certificate
-// for a name under .test, so nothing here can reach beyond 127.0.0.1.
+// fails the load and its Location is never followed, an answer trickled out below the speed
+// floor fails and nothing of it comes later. The server makes its own certificate for a name
+// under .test, so nothing here can reach beyond 127.0.0.1.
 #include "engine/net/CurlWebLoader.hpp"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,13 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -78,7 +82,8 @@ struct Identity {
 };
 
 // Answers each request by its path: /ok a 200 with a body, /moved a 302 to /ok, /away a 301
-// to another host. Notes every path asked for.
+// to another host, /slow a 200 whose 4,096 bytes come one every 100 ms (10 B/s) until the
+// client goes. Notes every path asked for.
 class TlsServer {
 public:
     TlsServer() {
@@ -95,7 +100,15 @@ public:
         socklen_t len = sizeof addr;
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
         port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { serve(); });
+        thread_ = std::thread([this] {
+            // A client that gives up on /slow closes under a write: that write fails, no
+            // SIGPIPE ends the test.
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+            serve();
+        });
     }
     ~TlsServer() {
         stop_ = true;
@@ -111,6 +124,8 @@ public:
         std::lock_guard lock(mutex_);
         return paths_;
     }
+    // Body bytes of /slow sent so far, over every request.
+    [[nodiscard]] int trickled() const { return trickled_; }
 
 private:
     void serve() {
@@ -152,9 +167,22 @@ private:
                     "/ok\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         else if (path == "/away")
             reply = "HTTP/1.1 301 Moved Permanently\r\nLocation: https://elsewhere.test/ok\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-        else
+        else if (path == "/slow") {
+            trickle(ssl);
+            return;
+        } else
             reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         SSL_write(ssl, reply.data(), static_cast<int>(reply.size()));
+    }
+
+    void trickle(SSL* ssl) {
+        const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 4096\r\nConnection: close\r\n\r\n";
+        if (SSL_write(ssl, head.data(), static_cast<int>(head.size())) <= 0) return;
+        for (int sent = 0; sent < 4096 && !stop_; ++sent) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (SSL_write(ssl, "x", 1) <= 0) return;
+            ++trickled_;
+        }
     }
 
     Identity id_;
@@ -162,6 +190,7 @@ private:
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
+    std::atomic<int> trickled_{0};
     std::thread thread_;
     std::mutex mutex_;
     std::vector<std::string> paths_;
@@ -176,15 +205,30 @@ protected:
     }
     ~CurlTls() override { std::filesystem::remove(ca_); }
 
+    void useLimits(WebLimits limits) {
+        web_ = std::make_unique<CurlWebLoader>(limits, false, CurlLocalRoute{kHost, server_.port(), ca_.string()});
+    }
+
+    static std::string url(const std::string& path) { return std::string("https://") + kHost + path; }
+
     WebResult fetch(const std::string& path) {
         std::optional<WebResult> got;
-        web_->load(std::string("https://") + kHost + path, WebKind::Text, [&](WebResult r) { got = std::move(r); });
+        web_->load(url(path), WebKind::Text, [&](WebResult r) { got = std::move(r); });
         for (int round = 0; round < 200 && !got; ++round) {
             web_->wait(50);
             web_->poll();
         }
         EXPECT_TRUE(got) << path << ": no answer within 10 s";
         return got.value_or(WebResult{});
+    }
+
+    // Moves the transfers on for `ms` of wall time.
+    void pollFor(int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            web_->wait(20);
+            web_->poll();
+        }
     }
 
     TlsServer server_;
@@ -205,6 +249,48 @@ TEST_F(CurlTls, ATwoHundredLoadsAndARedirectFailsWithoutBeingFollowed) {
     }
     // Only the three requests made: the Location of neither answer was asked for.
     EXPECT_EQ(server_.paths(), (std::vector<std::string>{"/ok", "/moved", "/away"}));
+}
+
+TEST_F(CurlTls, ATrickledAnswerFailsAtTheSpeedFloorAndNothingOfItComesLater) {
+    // The game's floor is 64 B/s held for 5 s; held for 1 s here, so the test stays short.
+    WebLimits limits;
+    limits.lowSpeedSeconds = 1;
+    ASSERT_GT(limits.lowSpeedBytesPerSec, 10) << "the server's 10 B/s must be below the floor";
+    useLimits(limits);
+
+    // Cancelled while bytes come in: never delivered, not even as the failure it would become.
+    bool cancelledCalled = false;
+    const RequestId gone = web_->load(url("/slow"), WebKind::Text, [&](WebResult) { cancelledCalled = true; });
+    for (int round = 0; round < 200 && server_.trickled() < 3; ++round) {
+        web_->wait(50);
+        web_->poll();
+    }
+    ASSERT_GE(server_.trickled(), 3) << "the trickle never started";
+    web_->cancel(gone);
+    pollFor(1500);
+    EXPECT_FALSE(cancelledCalled);
+
+    // Left to run: one failure naming the floor (not the 20 s whole-transfer timeout), then
+    // silence while the server still has bytes to send.
+    const int before = server_.trickled();
+    int calls = 0;
+    std::optional<WebResult> got;
+    web_->load(url("/slow"), WebKind::Text, [&](WebResult r) {
+        ++calls;
+        got = std::move(r);
+    });
+    for (int round = 0; round < 200 && !got; ++round) {
+        web_->wait(50);
+        web_->poll();
+    }
+    ASSERT_TRUE(got) << "no answer within 10 s";
+    EXPECT_FALSE(got->ok);
+    EXPECT_NE(got->error.find("too slow"), std::string::npos) << got->error;
+    EXPECT_TRUE(got->text.empty());
+    EXPECT_GT(server_.trickled(), before) << "failed before any byte came: not a trickle";
+    pollFor(1500);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(web_->pending(), 0u);
 }
 
 }  // namespace
