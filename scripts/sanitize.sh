@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the sanitizer tree (address and undefined-behaviour sanitizers, every report fatal,
-# leak checks on) and runs both suites in it, unit tests and end-to-end scripts, then a short
-# random-event run.
+# leak checks on) and runs both suites in it, unit tests and end-to-end scripts, with the
+# window check and the kill harness (a third of its normal size), then a short random-event
+# run.
 # Usage: scripts/sanitize.sh [BUILD_DIR]   (default build-asan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,8 +13,10 @@ scripts/setup.sh "$build" -DBOUTIQUE_ASAN=ON -DBOUTIQUE_PCH=ON -DBOUTIQUE_BENCH=
   -DBOUTIQUE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 source tools/sanitizers/options.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-# The kill harness and the long tools run in the normal tree; here, the two suites.
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L "unit|e2e|fuzz"
+# The two suites, the window check (a report at the window's exit fails it) and the kill
+# harness (a report at an exit by SIGTERM/SIGINT fails it). The random-event run's CI seeds run
+# in the normal tree; here the short runs below.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L "unit|e2e|fuzz|window|kill"
 # The random-event run, briefly: one seed for each record profile, side by side. A report
 # exits 86, a broken game check or a hang the run's own codes.
 pids=()

@@ -91,9 +91,14 @@ public:
     }
 
     int run() {
-        // One clean save of each record first, so "absent" is a failure from then on.
-        if (once(script(1, 0, 1), {}, std::nullopt).exitedBadly || !check())
+        // One clean save of each record first, so "absent" is a failure from then on. It also
+        // times the binary's start up to its first save: random moments count from there, so
+        // a slower build (the sanitizers' starts take about three times as long) still lands
+        // its kills inside saves.
+        long startUs = 0;
+        if (once(script(1, 0, 1), {}, std::nullopt, SIGKILL, {}, &startUs).exitedBadly || !check())
             return fail("the first clean run did not save both records");
+        startUs_ = startUs * 3 / 4;
         long counted = 0;
         long value = 1;
         long deterministic = 0;
@@ -121,7 +126,7 @@ public:
             if (++attempts > o_.kills * 20) return fail("too few random kills landed inside saves");
             const long first = value + 1;
             value += 30;
-            std::uniform_int_distribution<int> delayUs(0, 40000);
+            std::uniform_int_distribution<long> delayUs(startUs_, startUs_ + 40000);
             const Run r = once(script(first, attempts % 2, 30), {}, delayUs(random_));
             if (r.exitedBadly) return fail("the binary failed in a random run");
             if (!check()) return fail("after a random kill");
@@ -132,7 +137,8 @@ public:
         }
         std::cout << "killharness: " << counted << " kills inside saves (" << deterministic
                   << " at set points, " << randomKills << " at random moments of "
-                  << attempts << " runs); every record read old or new\n";
+                  << attempts << " runs, from " << startUs_ / 1000 << " ms after the start on); "
+                  << "every record read old or new\n";
         return terminations(value);
     }
 
@@ -190,14 +196,16 @@ private:
         return s;
     }
 
-    Run once(const std::string& text, const std::string& crashPoint, std::optional<int> killAfterUs,
-             int sig = SIGKILL, fs::path scriptFile = {}) {
+    // `startUs`, when given, receives the time from the start to the first save's trace.
+    Run once(const std::string& text, const std::string& crashPoint, std::optional<long> killAfterUs,
+             int sig = SIGKILL, fs::path scriptFile = {}, long* startUs = nullptr) {
         if (scriptFile.empty()) {
             scriptFile = o_.work / "run.script";
             std::ofstream(scriptFile, std::ios::trunc) << text;
         }
         const fs::path traceFile = o_.work / "trace";
         fs::remove(traceFile);
+        const auto forked = std::chrono::steady_clock::now();
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -221,7 +229,17 @@ private:
             ::kill(pid, sig);
         }
         int status = 0;
-        ::waitpid(pid, &status, 0);
+        if (startUs != nullptr) {
+            *startUs = 0;
+            while (::waitpid(pid, &status, WNOHANG) == 0) {
+                if (*startUs == 0 && fs::exists(traceFile))
+                    *startUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                                   std::chrono::steady_clock::now() - forked).count();
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        } else {
+            ::waitpid(pid, &status, 0);
+        }
         Run r;
         r.killed = WIFSIGNALED(status);
         r.stopped = WIFEXITED(status) && WEXITSTATUS(status) == 128 + sig && sig != SIGKILL;
@@ -261,6 +279,7 @@ private:
 
     Options o_;
     std::mt19937 random_;
+    long startUs_ = 0;  // three quarters of the binary's start, up to its first save
     long last_[kRecordCount] = {0, 0};
     std::string problem_;
 };

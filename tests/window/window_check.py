@@ -4,7 +4,8 @@ showing stale or half-drawn pixels (hidden and shown again, covered by another w
 resized and back, shrunk to one pixel, grown to 8K, moved), the window is read back from the
 X server and compared with a headless screenshot of the same screen. Last, a tap on the sound
 button changes only the button, so only its rectangle is drawn and sent to the screen: the
-read-back must show it changed and everything else as it was.
+read-back must show it changed and everything else as it was. Then SIGTERM must close the
+window with exit code 0, so in the sanitizer tree a report at exit (86) fails the check too.
 
     window_check.py --bin BOUTIQUE --work DIR [--renderer software|opengl]
 
@@ -179,6 +180,8 @@ def main():
             _, err = game.communicate()
         if err.strip():
             print(err.strip())
+        if game.returncode != 0:
+            failures.append("the game exited %d at SIGTERM" % game.returncode)
     if failures:
         print("window check failed: " + ", ".join(failures) + " (read-backs in " + opts.work + ")")
         return 1
