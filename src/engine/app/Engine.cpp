@@ -76,6 +76,7 @@ void Engine::step(double ms) {
 }
 
 void Engine::afterFirstScreen() {
+    modules_.setFirstScreenPending(false);
     if (warmUp_.joinable()) return;
     warmUp_ = std::jthread([] { (void)rsvgApi(); });
     library_.parseRestAhead();

@@ -57,7 +57,7 @@ void ModuleLoader::load(const std::string& name, Callbacks callbacks) {
     l->failed = !ok;
     l->task = time_.eachFrame([this, name] { step(name); });
     if (ok && !fixedPace_) {
-        if (otherLoadClaiming(*l))
+        if (mustWait(*l))
             l->workersWaiting = true;
         else
             startWorkers(*l);
@@ -65,9 +65,12 @@ void ModuleLoader::load(const std::string& name, Callbacks callbacks) {
     loads_[name] = std::move(l);
 }
 
-bool ModuleLoader::otherLoadClaiming(const Load& except) const {
+bool ModuleLoader::mustWait(const Load& load) const {
+    // The first screen is on the stage: it is presented before anything else is read.
+    if (firstScreenPending_ && shown_ > 0) return true;
     for (const auto& [name, other] : loads_)
-        if (other.get() != &except && !other->workers.empty() && other->claimed.load() < other->art.size())
+        if (other.get() != &load && !other->workers.empty() &&
+            (firstScreenPending_ || other->claimed.load() < other->art.size()))
             return true;
     return false;
 }
@@ -167,7 +170,7 @@ void ModuleLoader::step(const std::string& name) {
         if (failed) failed();
         return;
     }
-    if (l.workersWaiting && !otherLoadClaiming(l)) {
+    if (l.workersWaiting && !mustWait(l)) {
         l.workersWaiting = false;
         startWorkers(l);
     }

@@ -64,6 +64,10 @@ public:
     // speed, so that scripts replay exactly: this many pictures a frame.
     void setFixedPace(bool fixed) { fixedPace_ = fixed; }
     static constexpr std::size_t kFixedPicturesPerFrame = 3;
+    // While a window's first screen is still to be presented, a load asked for while another
+    // is under way waits until it has been: the first screen's pictures are read alone, and a
+    // screen loaded alongside (the more-games list) does not add its reading to the start.
+    void setFirstScreenPending(bool pending) { firstScreenPending_ = pending; }
 
 private:
     struct Load {
@@ -76,13 +80,14 @@ private:
         // the frame only reports how many are ready.
         std::atomic<std::size_t> claimed{0};
         std::atomic<std::size_t> ready{0};
-        // A load asked for while another's pictures are still being claimed waits for them:
-        // the first screen's pictures come first.
+        // A load asked for while another's pictures are still being claimed waits for them
+        // (and, before the first screen is presented, for that): the first screen's pictures
+        // come first.
         bool workersWaiting = false;
         std::vector<std::jthread> workers;  // last: joined before the rest goes
     };
     void startWorkers(Load& l);
-    [[nodiscard]] bool otherLoadClaiming(const Load& except) const;
+    [[nodiscard]] bool mustWait(const Load& load) const;
     // Without workers: as many pictures as the frame's budget allows.
     void rasteriseSome(Load& l);
     void step(const std::string& name);
@@ -102,6 +107,7 @@ private:
     std::map<std::string, std::unique_ptr<Load>> loads_;
     double screenScale_ = 1.0;
     bool fixedPace_ = false;
+    bool firstScreenPending_ = false;
     std::size_t completed_ = 0;
     std::size_t shown_ = 0;
 };

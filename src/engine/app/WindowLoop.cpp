@@ -117,6 +117,7 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
     canvas->beginFrame(Colour{0, 0, 0, 255});  // learns the output size
     engine.modules().setScreenScale(canvas->pixelScale());
 
+    engine.modules().setFirstScreenPending(true);  // until afterFirstScreen()
     auto root = rootFactory();
     root->start(engine);
 

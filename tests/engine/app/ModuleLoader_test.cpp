@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -120,6 +121,37 @@ TEST(ModuleLoader, ASecondLoadWaitsItsTurnAndOnlyContentPutOnTheTreeCountsAsShow
     ASSERT_TRUE(both);
     EXPECT_EQ(f.loader.completedLoads(), 2u);
     EXPECT_EQ(f.loader.shownLoads(), 1u) << "content kept aside is not a screen shown";
+}
+
+
+// Before a window has presented its first screen, a load asked for alongside it reads nothing
+// until the first screen is presented; then it goes on as usual.
+TEST(ModuleLoader, ALoadAlongsideTheFirstScreenWaitsUntilItIsPresented) {
+    LoaderFixture f;
+    f.loader.setFixedPace(false);
+    f.loader.setFirstScreenPending(true);
+    f.loader.registerModule("scene2", [] { return std::make_unique<DisplayObject>("second"); });
+    DisplayObject stage("stage");
+    bool first = false, second = false;
+    f.loader.load("scene", {{}, [&](std::unique_ptr<DisplayObject> c) {
+                                stage.addChild(std::move(c));
+                                first = true;
+                            }, {}});
+    std::size_t secondProgress = 0;
+    f.loader.load("scene2", {[&](std::size_t loaded, std::size_t) { secondProgress = std::max(secondProgress, loaded); },
+                             [&](std::unique_ptr<DisplayObject>) { second = true; }, {}});
+    f.runUntilDone(first, true);
+    ASSERT_TRUE(first);
+    for (int frame = 0; frame < 60; ++frame) {  // a while with the first screen on the stage
+        f.clock.advance(1000.0 / 55);
+        f.time.update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(second);
+    EXPECT_EQ(secondProgress, 0u) << "nothing read before the first screen is presented";
+    f.loader.setFirstScreenPending(false);
+    f.runUntilDone(second, true);
+    EXPECT_TRUE(second);
 }
 
 }  // namespace
