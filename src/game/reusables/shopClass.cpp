@@ -27,6 +27,8 @@ using shop::Choice;
 using shop::PageKind;
 
 constexpr std::array<const char*, 3> kTabs{"bt_dec", "bt_st", "bt_el"};
+// How far the tutorial arrow bobs towards its tail as it plays.
+constexpr double kArrowBob = 16;
 
 int boughtLevel(const eng::Record& rec, int station) {
     return std::clamp(readIntAt(rec, "upgradeStation", {static_cast<std::size_t>(station)}, 0), 0, shop::kLevels);
@@ -201,7 +203,17 @@ void shopClass::pointArrow() {
     if (arrow == nullptr || first == nullptr || !arrow->visible()) return;
     // The tutorial's arrow points down at the page's first good, wherever the page puts it.
     const eng::Rect b = first->bounds(panel_.get());
+    arrow->setRotation(0);
     arrow->setPosition(b.x + b.w / 2, b.y + 12);
+    // A page whose goods start right under the category tabs leaves no room above its first
+    // one: the arrow would lie over a tab's name. There it points up at the good from below.
+    double tabsBottom = -1e9;
+    for (const char* tab : kTabs)
+        if (auto* t = panel_->childByName(tab)) tabsBottom = std::max(tabsBottom, t->bounds(panel_.get()).bottom());
+    if (arrow->bounds(panel_.get()).y - kArrowBob < tabsBottom) {
+        arrow->setRotation(180);
+        arrow->setPosition(b.x + b.w / 2, b.bottom() - 12);
+    }
 }
 
 void shopClass::showLevelButtons(int station) {
