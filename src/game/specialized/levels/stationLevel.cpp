@@ -319,6 +319,9 @@ void stationLevel::openUnlock(int item) {
     if (_bolVideo) pop = std::make_unique<buyItemsVideoClass>(engine_, vars_, kind_.station, prices, entryIndex + 1);
     else pop = std::make_unique<buyItemsClass>(engine_, vars_, kind_.station, prices, entryIndex + 1);
     unlockPop_ = pop.get();
+    // Done is the game root's, drawn above the level and so above the pop-up's shade: it shows
+    // as inert with the rest of the level until the pop-up goes.
+    if (_mcRoot != nullptr) showLive(_mcRoot->childByName("btDone"), false);
     popTokens_.clear();
     popTokens_.push_back(pop->on(kBuyItems, [this](eng::Event&) { closeUnlock(true); }));
     popTokens_.push_back(pop->on(kClosePop, [this](eng::Event&) { closeUnlock(false); }));
@@ -330,6 +333,7 @@ void stationLevel::closeUnlock(bool bought) {
     popTokens_.clear();
     if (unlockPop_ != nullptr) engine_.stage().removeAndDispose(*unlockPop_);
     unlockPop_.reset();
+    if (_mcRoot != nullptr) showLive(_mcRoot->childByName("btDone"), true);
     if (!bought) {
         enablePlay();
         return;
