@@ -205,6 +205,11 @@ void stationLevel::buildList(int category) {
     };
     for (int i : _arrObtinute) place(i, true);
     for (int i : _arrCumparat) place(i, false);
+    // A list rebuilt while an item of it is on (after an unlock, or back on a part already
+    // set) ticks that item again, as the tap that put it on did.
+    if (kind_.listMarks)
+        for (std::size_t j = 0; j < k; ++j)
+            show(_arrButShop[j]->childByName("mcV"), showsItem(category, _arrButShop[j]->currentFrame() - 1));
     markWorn();
     enablePlay();
 }
