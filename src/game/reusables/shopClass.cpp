@@ -116,12 +116,17 @@ void shopClass::enableShop() {
     if (panel_ == nullptr) return;
     disableShop();
     if (!tutorial()) {
+        // A page held for the good chosen on it answers nothing until the shop slides back in:
+        // on its way out the panel is still under the finger, and a tab would turn the
+        // pending choice into one of another category (a statue confirmed as a station level).
         for (int c = 0; c < 3; ++c)
             if (auto* t = panel_->child<eng::Clip>(kTabs[static_cast<std::size_t>(c)]))
                 // The tabs' states say which is selected, so hovering changes none.
-                controls_.emplace_back(*t, [this, c] { chooseCategory(c); }, false, true, this);
-        if (auto* b = panel_->child<eng::Clip>("bt_back")) controls_.emplace_back(*b, [this] { back(); }, false, true, this);
-        if (auto* b = panel_->child<eng::Clip>("bt_close")) controls_.emplace_back(*b, [this] { close(); }, false, true, this);
+                controls_.emplace_back(*t, [this, c] { if (!held_) chooseCategory(c); }, false, true, this);
+        if (auto* b = panel_->child<eng::Clip>("bt_back"))
+            controls_.emplace_back(*b, [this] { if (!held_) back(); }, false, true, this);
+        if (auto* b = panel_->child<eng::Clip>("bt_close"))
+            controls_.emplace_back(*b, [this] { if (!held_) close(); }, false, true, this);
     }
     press_ = panel_->on(eng::events::MouseDown, [this](eng::Event&) { _timpD = engine_.clock().nowMs(); });
 }

@@ -305,9 +305,10 @@ void ShopHall::hidePlate() {
 void ShopHall::acceptElem() {
     if (vars_.saveDataObject == nullptr) return;
     eng::Record& rec = *vars_.saveDataObject;
-    // The plate can outlive what it was shown for: a level bought while it stood would be
-    // bought again below the station's own, lowering it. Only a level above the station's,
-    // while it is not building, is still for sale; any other confirmation buys nothing.
+    // The choice the plate confirms lives in shared fields (`_cat`, `_tmpElem`, `_tmpOb`): the
+    // shop keeps them while it is held, but should anything change them under a standing
+    // plate, a station must never be lowered. Only a level above the station's, while it is
+    // not building, is for sale; any other confirmation buys nothing.
     if (vars_._cat == 1) {
         const auto station = static_cast<std::size_t>(std::clamp(vars_._tmpElem, 0, kStationCount - 1));
         const int level = std::clamp(vars_._tmpOb + 1, 1, 5);

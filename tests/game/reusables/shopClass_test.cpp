@@ -318,6 +318,15 @@ TEST(Shop, ItemsByCoinAndVideo) {
     EXPECT_EQ((*h.rec->get("_arrPretItems"))[2][1][2], "owned");
     EXPECT_EQ(h.price(2), "owned");
 
+    // Held for the choice until the lobby slides the shop back in: back, the tabs and close
+    // answer nothing, and the choice stays as it was made.
+    h.pressTab("bt_back");
+    h.pressTab("bt_dec");
+    h.pressTab("bt_close");
+    EXPECT_EQ(h.page()->name(), "cat_belt_el");
+    EXPECT_EQ(h.vars->_cat, 2);
+    EXPECT_EQ(h.closes, 1);
+    h.shop->holdPage(false);
     h.pressTab("bt_back");
     EXPECT_EQ(h.page()->name(), "cat_mani_cat");
     h.pressTab("bt_back");
