@@ -31,6 +31,8 @@ constexpr double kHintGap = 12;
 
 constexpr const char* kSayCustomer = "Tap your first customer when she sits";
 constexpr const char* kSayStation = "Open the Shoes station: tap its place";
+// Once its place is tapped the shop and then the placing plate take over: one line for both.
+constexpr const char* kSayBuyStation = "Buy the Shoes station and place it";
 constexpr const char* kSayShoes = "Now serve your Shoes customer";
 constexpr const char* kSayTasks = "Tap the Tasks button to see your tasks";
 constexpr const char* kSayFlower = "Buy a flower in the shop and place it";
@@ -141,6 +143,7 @@ void TutorialHall::stepStation() {
     tokens_.push_back(place->on(eng::events::MouseUp, [this](eng::Event&) {
         tokens_.clear();
         hide(lobby_.hallClip("mcSageata"));
+        say(kSayBuyStation, kHintAtTop);
         lobby_.soundButton();
         vars_._statie = kShoes;
         lobby_.cumparaStatie(kShoes);
