@@ -118,9 +118,9 @@ std::vector<std::string> MonkeyEvents::profile(std::uint64_t seed, std::int64_t 
     };
     switch (seed % kProfiles) {
         case 0: return {};  // fresh: the intro, then the tutorial
-        case 1:             // mid-game, two stations open
+        case 1:             // mid-game, two stations open, the bar full (its level-up asks for a rating)
             return with({"set record GuestDressup punctaj 4200", "set record GuestDressup xp 350",
-                         "set record GuestDressup level 3", "set record GuestDressup pasTutorial 4",
+                         "set record GuestDressup level 2", "set record GuestDressup pasTutorial 4",
                          "set record GuestDressup levelStation [1, 1, 0, 1, 0]",
                          "set record GuestDressup upgradeStation [1, 1, 0, 1, 0]",
                          "set record GuestDressup firstStatie [1, 1, 1, 1, 1]",
