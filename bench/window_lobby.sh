@@ -4,7 +4,8 @@
 # and its resident memory. Needs Xvfb and xdotool (scripts/setup.sh installs them).
 # Given the bare SDL window program too, it measures that program presenting a whole frame
 # at the game's pace for as long, on the same server and renderer: what presenting alone
-# costs there.
+# costs there. The X server's own CPU over the same seconds is given beside each: what the
+# frames sent to it cost the machine on top (a whole frame a present, or only its changes).
 #
 #   bench/window_lobby.sh BOUTIQUE [SECONDS] [BENCH_BARE_WINDOW]
 #
@@ -36,9 +37,11 @@ sleep 75  # the customers come in and sit down
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 percent() { echo "scale=1; $1 * 100 / ($(getconf CLK_TCK) * $seconds)" | bc; }
 t0=$(ticks "$game")
+x0=$(ticks "$xvfb")
 sleep "$seconds"
 t1=$(ticks "$game")
-echo "idle lobby: $(percent $((t1 - t0))) % of a core"
+x1=$(ticks "$xvfb")
+echo "idle lobby: $(percent $((t1 - t0))) % of a core (the X server: $(percent $((x1 - x0))) %)"
 grep -E 'VmHWM|VmRSS' "/proc/$game/status" | tr -s ' \t' ' '
 if [ -n "$bare" ]; then
     kill "$game"
@@ -47,8 +50,10 @@ if [ -n "$bare" ]; then
     barePid=$!
     sleep 1
     b0=$(ticks "$barePid")
+    x0=$(ticks "$xvfb")
     sleep "$seconds"
     b1=$(ticks "$barePid")
+    x1=$(ticks "$xvfb")
     wait "$barePid"
-    echo "bare window program presenting whole frames: $(percent $((b1 - b0))) % of a core"
+    echo "bare window program presenting whole frames: $(percent $((b1 - b0))) % of a core (the X server: $(percent $((x1 - x0))) %)"
 fi
