@@ -187,6 +187,22 @@ void SdlCanvas::clearTo(Colour bg, const SDL_Rect* region) {
     SDL_RenderFillRect(renderer_.get(), region);
 }
 
+bool SdlCanvas::atOwnSize(const DrawOp& op) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(op.texture, nullptr, nullptr, &w, &h) != 0) return false;
+    return op.dst.w == static_cast<float>(w) && op.dst.h == static_cast<float>(h) && op.dst.x == std::floor(op.dst.x) &&
+           op.dst.y == std::floor(op.dst.y);
+}
+
+void SdlCanvas::sampleFor(SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &now) != 0 || now == mode) return;
+    // The mode is the texture's, and a GPU renderer applies it when the queued calls run:
+    // those queued so far are run first, with the mode they were queued with.
+    SDL_RenderFlush(renderer_.get());
+    SDL_SetTextureScaleMode(texture, mode);
+}
+
 void SdlCanvas::recorded(const DrawOp& op) {
     if (composing_) return;
     execute(now_, op, nullptr);
@@ -210,11 +226,13 @@ void SdlCanvas::execute(const DrawList& list, const DrawOp& op, const SDL_Rect* 
     switch (op.kind) {
         case DrawOp::Kind::Copy:
             setClip(clipArg);
+            if (!software_) sampleFor(op.texture, atOwnSize(op) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
             SDL_SetTextureAlphaMod(op.texture, op.alpha);
             SDL_RenderCopyF(renderer_.get(), op.texture, nullptr, &op.dst);
             break;
         case DrawOp::Kind::Geometry:
             setClip(clipArg);
+            if (op.texture != nullptr && !software_) sampleFor(op.texture, SDL_ScaleModeLinear);
             if (op.texture != nullptr)
                 SDL_SetTextureAlphaMod(op.texture, op.alpha);
             else

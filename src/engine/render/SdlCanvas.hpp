@@ -111,6 +111,13 @@ private:
     // Draws one op; within `region` only (nullptr: the whole output).
     void execute(const DrawList& list, const DrawOp& op, const SDL_Rect* region);
     void setClip(const SDL_Rect* clip);
+    // A copy of a picture at its own size on whole pixels samples each texel once, exactly,
+    // with either filter; a CPU rasteriser (GL on llvmpipe) pays four texel reads and their
+    // blend per pixel for linear filtering, so such copies are sampled nearest on a GPU
+    // renderer and every other copy linearly. (The software renderer does not filter a copy
+    // at its own size at all.)
+    static bool atOwnSize(const DrawOp& op);
+    void sampleFor(SDL_Texture* texture, SDL_ScaleMode mode);
     void setTarget(SDL_Texture* target);
     void clearTo(Colour bg, const SDL_Rect* region);
     void compose();
