@@ -116,8 +116,35 @@ void ModuleLoader::unload(const std::string& name) {
     prepared_.evict(files);
 }
 
+void ModuleLoader::setFirstScreenPending(bool pending) {
+    std::vector<LeftOnDisk> left;
+    {
+        const std::lock_guard lock(leftMutex_);
+        const bool presented = firstScreenPending_ && !pending;
+        firstScreenPending_ = pending;
+        if (presented) left.swap(leftOnDisk_);
+    }
+    if (left.empty()) return;
+    readLeft_ = std::jthread([this, left = std::move(left)](const std::stop_token& stop) {
+        for (const LeftOnDisk& l : left) {
+            if (stop.stop_requested()) return;
+            prepareOne(l.art, l.bucket, l.scale);
+        }
+    });
+}
+
+bool ModuleLoader::leftOnDisk(const std::filesystem::path& art, const std::filesystem::path& file, int bucket,
+                              double scale) {
+    if (!firstScreenPending_.load() || disk_ == nullptr || !disk_->has(file, bucket)) return false;
+    const std::lock_guard lock(leftMutex_);
+    if (!firstScreenPending_) return false;  // presented meanwhile: read it now
+    leftOnDisk_.push_back({art, bucket, scale});
+    return true;
+}
+
 void ModuleLoader::prepareOne(const std::filesystem::path& art, int bucket, double scale) {
     const auto file = library_.artPath(art);
+    if (leftOnDisk(art, file, bucket, scale)) return;
     if (!prepared_.has(file, bucket)) {
         std::optional<Image> img = disk_ != nullptr ? disk_->load(file, bucket) : std::nullopt;
         if (!img) {

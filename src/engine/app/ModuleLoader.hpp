@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,7 +68,11 @@ public:
     // While a window's first screen is still to be presented, a load asked for while another
     // is under way waits until it has been: the first screen's pictures are read alone, and a
     // screen loaded alongside (the more-games list) does not add its reading to the start.
-    void setFirstScreenPending(bool pending) { firstScreenPending_ = pending; }
+    // Meanwhile a load's pictures already in the disk cache are not read ahead either: the
+    // first frames read the ones they draw from the disk themselves, and the rest (an exit
+    // pop-up's full-screen picture), with every touch mask, are read on a worker once the
+    // first screen has been presented.
+    void setFirstScreenPending(bool pending);
 
 private:
     struct Load {
@@ -97,6 +102,9 @@ private:
     [[nodiscard]] std::optional<std::vector<std::string>> symbolsOf(const std::string& name) const;
     // One picture rasterised for the screen and its hit mask made (any thread).
     void prepareOne(const std::filesystem::path& art, int bucket, double scale);
+    // Before the first screen is presented, a picture the disk cache holds is left there (and
+    // noted, to be read after): true when it was.
+    bool leftOnDisk(const std::filesystem::path& art, const std::filesystem::path& file, int bucket, double scale);
 
     Library& library_;
     TimeRunner& time_;
@@ -107,9 +115,18 @@ private:
     std::map<std::string, std::unique_ptr<Load>> loads_;
     double screenScale_ = 1.0;
     bool fixedPace_ = false;
-    bool firstScreenPending_ = false;
     std::size_t completed_ = 0;
     std::size_t shown_ = 0;
+    struct LeftOnDisk {
+        std::filesystem::path art;
+        int bucket = 0;
+        double scale = 1;
+    };
+    // The flag is read by the load's workers; it changes, and the list is taken, under the lock.
+    std::mutex leftMutex_;
+    std::atomic<bool> firstScreenPending_{false};
+    std::vector<LeftOnDisk> leftOnDisk_;
+    std::jthread readLeft_;  // last: joined before the rest goes
 };
 
 }  // namespace eng

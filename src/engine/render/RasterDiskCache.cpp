@@ -185,6 +185,16 @@ std::optional<Image> RasterDiskCache::load(const std::filesystem::path& svg, int
     return std::nullopt;
 }
 
+bool RasterDiskCache::has(const std::filesystem::path& svg, int bucket) const {
+    const auto name = entryName(svg, std::to_string(bucket), "px");
+    if (!name) return false;
+    for (const auto* dir : {&dir_, &seed_}) {
+        std::error_code ec;
+        if (!dir->empty() && std::filesystem::file_size(*dir / *name, ec) > kHeaderBytes && !ec) return true;
+    }
+    return false;
+}
+
 std::optional<RasterDiskCache::Text> RasterDiskCache::loadText(const std::filesystem::path& font,
                                                                const std::string& key) const {
     const auto name = entryName(font, "text|" + key, "tx");

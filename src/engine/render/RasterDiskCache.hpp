@@ -34,6 +34,9 @@ public:
     [[nodiscard]] bool keeps() const { return !dir_.empty(); }
     // Any thread.
     [[nodiscard]] std::optional<Image> load(const std::filesystem::path& svg, int bucket) const;
+    // Whether an entry for the picture is there, without reading it (it may still turn out
+    // damaged when read).
+    [[nodiscard]] bool has(const std::filesystem::path& svg, int bucket) const;
     void store(const std::filesystem::path& svg, int bucket, Image image);
 
     // A text of the first screen, laid out and rasterised in an earlier run: found by its

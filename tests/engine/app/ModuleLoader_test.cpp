@@ -4,11 +4,14 @@
 #include <chrono>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/app/ModuleLoader.hpp"
 #include "engine/app/Wakeup.hpp"
 #include "engine/library/Library.hpp"
 #include "engine/render/PreparedArt.hpp"
 #include "engine/render/RasterCache.hpp"
+#include "engine/render/RasterDiskCache.hpp"
 
 namespace eng {
 namespace {
@@ -152,6 +155,37 @@ TEST(ModuleLoader, ALoadAlongsideTheFirstScreenWaitsUntilItIsPresented) {
     f.loader.setFirstScreenPending(false);
     f.runUntilDone(second, true);
     EXPECT_TRUE(second);
+}
+
+
+// Meanwhile pictures the disk cache holds are left there: the load ends without reading them,
+// and once the first screen is presented they are read, with their touch masks, on a worker.
+TEST(ModuleLoader, BeforeTheFirstScreenPicturesOnDiskAreReadAfterIt) {
+    LoaderFixture f;
+    const auto dir = std::filesystem::temp_directory_path() / ("loader-disk-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    RasterDiskCache disk(dir);
+    const int bucket = RasterCache::bucketFor(1.0);
+    const auto panel = f.library.artPath("panel.svg");
+    const auto star = f.library.artPath("star.svg");
+    disk.store(panel, bucket, Image::blank(4, 4));
+    disk.flush();
+    f.loader.setDiskCache(&disk);
+    f.loader.setFixedPace(false);
+    f.loader.setFirstScreenPending(true);
+    bool done = false;
+    f.loader.load("scene", {{}, [&](std::unique_ptr<DisplayObject>) { done = true; }, {}});
+    f.runUntilDone(done, true);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(f.prepared.has(panel, bucket)) << "left on the disk for the first frames to read";
+    EXPECT_FALSE(f.library.hasHitMask("panel.svg"));
+    EXPECT_TRUE(f.prepared.has(star, bucket)) << "not on the disk: made as before";
+    f.loader.setFirstScreenPending(false);
+    for (int i = 0; i < 2000 && !f.library.hasHitMask("panel.svg"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(f.prepared.has(panel, bucket));
+    EXPECT_TRUE(f.library.hasHitMask("panel.svg"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
