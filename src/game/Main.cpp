@@ -8,6 +8,7 @@
 #include "engine/library/Clip.hpp"
 #include "game/GameModules.hpp"
 #include "game/Invariants.hpp"
+#include "game/LoadPercent.hpp"
 #include "game/PlayGuide.hpp"
 #include "game/ScreensShown.hpp"
 #include "game/reusables/VarClass.hpp"
@@ -35,12 +36,7 @@ public:
         stage.listen(eng::events::Activate, [this](eng::Event&) { toForeground(); }, this);
 
         // The load percentage, first on the stage so that every module shows above it.
-        auto percent = std::make_unique<eng::TextField>("txtPercent");
-        percent->setStyle({BOUTIQUE_FONT, 50, eng::Colour{255, 255, 255, 255}, eng::TextAlign::Centre, true});
-        percent->setSize(200, 64);
-        percent->setPosition(412, 210);
-        percent->setTouchEnabled(false);
-        percent_ = &stage.add(std::move(percent));
+        percent_ = &stage.add(makeLoadPercent());
 
         // The application id.
         vars_->_appID = engine.platform().appId();
@@ -78,8 +74,7 @@ public:
 
 private:
     void showProgress(std::size_t loaded, std::size_t total) {
-        const auto pct = static_cast<long>(std::floor(static_cast<double>(loaded) / static_cast<double>(total) * 100));
-        percent_->setText(std::to_string(pct) + "%");
+        percent_->setText(loadPercentText(loaded, total));
     }
 
     void loadIntro() {

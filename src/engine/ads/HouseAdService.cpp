@@ -69,7 +69,7 @@ void HouseAdService::attach(Stage& stage) {
     videoTick_.reset();
 
     auto layer = std::make_unique<DisplayObject>("ads");
-    auto banner = library_.create("AdBanner", kBanner);
+    auto banner = library_.create(kBannerSymbol, kBanner);
     banner->setPosition((Stage::kWidth - kBannerWidth) / 2, 0);
     banner->gotoAndStop(bannerGame_);
     banner->setVisible(bannerOn_);
@@ -259,7 +259,7 @@ bool HouseAdService::consentShowing() const { return view(kConsent) != nullptr; 
 void HouseAdService::showConsent() {
     // Asked once: a kept answer is the answer.
     if (consent_.has(kConsentKey) || !attached() || consentShowing()) return;
-    auto card = library_.create("AdConsent", kConsent);
+    auto card = library_.create(kConsentSymbol, kConsent);
     card->setPosition(kConsentX, kConsentY);
     if (auto* yes = card->child("btAccept"))
         yes->listen(events::Click, [this](Event&) { answerConsent(true); }, this);

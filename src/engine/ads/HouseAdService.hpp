@@ -41,6 +41,10 @@ public:
     static constexpr double kBannerHeight = 60;
     // The consent answer lives under this key of the record handed in (true = personalised).
     static constexpr const char* kConsentKey = "personalised";
+    // The library symbols of what can show over a start's first screen: the banner (one frame
+    // a sister game) and the consent card. The build makes their pictures and texts ahead.
+    static constexpr const char* kBannerSymbol = "AdBanner";
+    static constexpr const char* kConsentSymbol = "AdConsent";
 
     HouseAdService(Library& library, TimeRunner& time, Record& consentRecord,
                    HouseAdSettings settings = {});

@@ -77,6 +77,7 @@ void Engine::step(double ms) {
 
 void Engine::afterFirstScreen() {
     modules_.setFirstScreenPending(false);
+    video_->release();
     if (warmUp_.joinable()) return;
     warmUp_ = std::jthread([] { (void)rsvgApi(); });
     library_.parseRestAhead();

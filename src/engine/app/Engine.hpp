@@ -66,9 +66,9 @@ public:
     // Cuts the window loop's sleep short when a module load is ready to show.
     Wakeup& wakeup() { return wakeup_; }
     // Called once, by the window, after its first loaded screen is shown: what was kept off
-    // that screen's path starts now: module loads held back start their workers, librsvg is
-    // loaded and the manifests not yet asked for are parsed on workers, so a later screen's
-    // first picture and symbols do not wait.
+    // that screen's path starts now: module loads held back start their workers, videos held
+    // back open (VideoService::hold), librsvg is loaded and the manifests not yet asked for
+    // are parsed on workers, so a later screen's first picture and symbols do not wait.
     void afterFirstScreen();
     // The first screen's pictures from the run before (`<data dir>/raster-cache`).
     RasterDiskCache& rasterDisk() { return rasterDisk_; }

@@ -118,6 +118,8 @@ int runWindow(const Options& options, const RootFactory& rootFactory, const AppP
     engine.modules().setScreenScale(canvas->pixelScale());
 
     engine.modules().setFirstScreenPending(true);  // until afterFirstScreen()
+    // Videos too (the intro opens with one): the decoder is loaded once the first screen shows.
+    engine.video().hold();
     auto root = rootFactory();
     root->start(engine);
 

@@ -25,6 +25,7 @@ VideoPlayback::VideoPlayback(VideoService& service, std::uint64_t id, std::files
       sink_(std::move(sink)),
       pixelW_(pixelW),
       pixelH_(pixelH),
+      gate_(service.gate_),
       worker_([this] { work(); }) {}
 
 VideoPlayback::~VideoPlayback() {
@@ -40,6 +41,11 @@ void VideoPlayback::setPixelSize(int w, int h) {
 bool VideoPlayback::hasRoom() const { return queue_.size() < kQueueAhead; }
 
 void VideoPlayback::work() {
+    {
+        std::unique_lock lock(gate_->mutex);
+        gate_->opened.wait(lock, [&] { return !gate_->held || cancel_.load(); });
+    }
+    if (cancel_.load()) return;
     std::string error;
     auto decoder = VideoDecoder::open(file_, error, &cancel_);
     std::optional<PcmTrack> track;
@@ -134,6 +140,11 @@ void VideoPlayback::release(SoundService* sound) {
         cancel_.store(true);
         wake_.notify_all();
     }
+    {
+        // A worker still held at the gate must see the cancel too.
+        const std::lock_guard lock(gate_->mutex);
+    }
+    gate_->opened.notify_all();
     if (worker_.joinable()) worker_.join();
     queue_.clear();
     soundtrack_.reset();

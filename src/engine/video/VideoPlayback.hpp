@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,6 +21,13 @@
 namespace eng {
 
 class VideoService;
+
+// Whether plays may open their files yet (VideoService::hold).
+struct VideoGate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool held = false;
+};
 
 // What one frame of the game learns about a play.
 struct VideoPoll {
@@ -62,6 +70,7 @@ private:
     Sink sink_;
     std::atomic<int> pixelW_, pixelH_;
     std::atomic<bool> cancel_{false};
+    std::shared_ptr<VideoGate> gate_;
 
     // Shared with the worker, under mutex_.
     mutable std::mutex mutex_;

@@ -18,6 +18,20 @@ std::unique_ptr<VideoPlayback> VideoService::open(const std::filesystem::path& f
     return play;
 }
 
+void VideoService::hold() {
+    if (headless_) return;
+    const std::lock_guard lock(gate_->mutex);
+    gate_->held = true;
+}
+
+void VideoService::release() {
+    {
+        const std::lock_guard lock(gate_->mutex);
+        gate_->held = false;
+    }
+    gate_->opened.notify_all();
+}
+
 std::size_t VideoService::activePlays() const {
     std::size_t n = 0;
     for (const auto& [id, play] : plays_)

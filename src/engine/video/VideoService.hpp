@@ -32,6 +32,14 @@ public:
     // Once per frame, with the game clock.
     void update(double nowMs);
 
+    // Until release(), plays wait to open their files: a window holds them while its first
+    // screen is made, so that loading the decoder (FFmpeg and the ~55 libraries it brings)
+    // does not compete with that frame. A held play shows nothing and reports nothing; it
+    // starts from its first picture once released. Headless runs are never held (a frame
+    // there waits for its play's first picture).
+    void hold();
+    void release();
+
     [[nodiscard]] bool headless() const { return headless_; }
     // Plays still decoding or waiting to report their end.
     [[nodiscard]] std::size_t activePlays() const;
@@ -42,6 +50,8 @@ private:
 
     SoundService& sound_;
     bool headless_;
+    // Shared with the plays' workers, which may still be waiting on it while the service goes.
+    std::shared_ptr<VideoGate> gate_ = std::make_shared<VideoGate>();
     std::map<std::uint64_t, VideoPlayback*> plays_;
     std::uint64_t nextId_ = 1;
 };

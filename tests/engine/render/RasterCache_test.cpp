@@ -154,5 +154,27 @@ TEST(AlphaMask, APixelIsCoveredWhenAnyOfItIsOpaque) {
         EXPECT_FALSE(m.covered(x, y)) << "outside " << x << ", " << y;
 }
 
+TEST(AlphaMask, EveryPixelOfAnySizeMatchesItsAlpha) {
+    // Sizes under, at and over a word of bits, and with a part word left over; alphas of
+    // every kind, the high bit included, scattered so that neighbours differ.
+    std::uint32_t x = 2463534242u;
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{16, 1}, std::pair{64, 1}, std::pair{17, 5},
+                               std::pair{129, 7}, std::pair{300, 41}}) {
+        Image img = Image::blank(w, h);
+        for (std::size_t i = 0; i < img.rgba.size(); ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            img.rgba[i] = static_cast<std::uint8_t>(x % 3 == 0 ? 0 : x >> 24);
+        }
+        const AlphaMask m = AlphaMask::of(img);
+        int wrong = 0;
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px)
+                wrong += m.covered(px, py) != (img.rgba[(static_cast<std::size_t>(py) * w + px) * 4 + 3] != 0) ? 1 : 0;
+        EXPECT_EQ(wrong, 0) << w << " x " << h;
+    }
+}
+
 }  // namespace
 }  // namespace eng

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
+#include <chrono>
 #include <vector>
 
 #include "../audio/SoundFixtures.hpp"
@@ -239,6 +241,44 @@ TEST_F(VideoTest, ListenerMayDestroyTheViewOrStartAnotherPlay) {
     EXPECT_EQ(doomed, nullptr);
     EXPECT_EQ(otherStops, 2);
     EXPECT_EQ(video_.activePlays(), 0u);
+}
+
+TEST_F(VideoTest, HeldPlaysOpenNothingUntilReleasedThenPlayWhole) {
+    // A window's service: it holds plays while its first screen is made.
+    VideoService windowed(sound_, false);
+    windowed.hold();
+    Heard heard;
+    auto view = std::make_unique<VideoView>(windowed, 800, 480);
+    for (const char* name : {videoEvents::Playing, videoEvents::Stopped})
+        view->listen(name, [&heard, name](Event&) { heard.events.emplace_back(name); }, &heard);
+    view->play(kClip);
+    double now = 0;
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            windowed.update(now += 20);
+        }
+    };
+    frames(20);  // ample time to decode a picture of this clip, were the play open
+    EXPECT_TRUE(heard.events.empty());
+    EXPECT_TRUE(view->picture().empty());
+
+    windowed.release();
+    for (int i = 0; i < 1000 && heard.count(videoEvents::Stopped) == 0; ++i) frames(1);
+    EXPECT_EQ(heard.events, (std::vector<std::string>{videoEvents::Playing, videoEvents::Stopped}));
+    EXPECT_FALSE(view->picture().empty());
+
+    // Dropping a play still held ends its worker at once; a headless service never holds
+    // (its frames wait for the first picture).
+    windowed.hold();
+    view->play(kClip);
+    view.reset();
+    video_.hold();
+    Heard headless;
+    auto shown = makeView(headless);
+    shown->play(kClip);
+    frame(20);
+    EXPECT_EQ(headless.events, std::vector<std::string>{videoEvents::Playing});
 }
 
 TEST_F(VideoTest, ServiceGoingFirstLeavesViewsHarmless) {
