@@ -159,6 +159,15 @@ void shopClass::getMovieCat() {
         for (int i = 0; i < n; ++i)
             if (eng::Clip* bt = button(i))
                 if (auto* pic = bt->child<eng::Clip>("pic")) pic->gotoAndStop(i + 1);
+    // A card's picture may be a level's item card, with its own price tag and tick: the shop's
+    // card shows a good's price itself, and a page of stations or item groups sells nothing, so
+    // neither shows there.
+    for (int i = 0; i < n; ++i)
+        if (eng::Clip* bt = button(i))
+            if (auto* pic = bt->child<eng::Clip>("pic")) {
+                hide(pic->childByName("mc"));
+                hide(pic->childByName("mcV"));
+            }
     switch (kind) {
         case PageKind::Decorations:
             for (int i = 0; i < n; ++i)
@@ -174,12 +183,6 @@ void shopClass::getMovieCat() {
                 if (bt == nullptr || rec == nullptr) continue;
                 const shop::ItemButton look = shop::itemButton(readItemEntry(*rec, station, group, i), vars_._videoBol);
                 setPriceText(bt, look.priceText, look.priceShown);
-                // The item's picture card is the level's, with its own tags, which the shop's
-                // button shows itself.
-                if (auto* pic = bt->child<eng::Clip>("pic")) {
-                    hide(pic->childByName("mc"));
-                    hide(pic->childByName("mcV"));
-                }
                 auto* watch = bt->child<eng::Clip>("btWatch");
                 if (watch == nullptr) continue;
                 watch->setVisible(look.videoShown);
