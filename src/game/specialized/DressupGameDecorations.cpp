@@ -31,6 +31,14 @@ constexpr eng::Point kTutorialHallArrow{-625, -425};
 constexpr eng::Point kHomeView{1250, 450};
 constexpr int kDecorationXp = 5;
 
+// What the plate asks: a decoration or a station goes in its place; a hall style is tried on
+// the hall; a station's item is only bought (nothing is placed).
+const char* plateQuestion(int cat, int elem) {
+    if (cat == 2) return "Buy this item?";
+    if (cat == 0 && elem >= shop::kPlacedKinds) return "Keep this style?";
+    return "Place it here?";
+}
+
 // Where the view stands so that a chosen good can be seen.
 std::optional<eng::Point> previewView(int cat, int elem) {
     if (cat == 0) {
@@ -279,6 +287,7 @@ void ShopHall::showPlate(bool withReject) {
         return;
     }
     plate->setVisible(true);
+    setText(plate, "txtInfo", plateQuestion(vars_._cat, vars_._tmpElem));
     if (root_ != nullptr) root_->setChildIndex(*plate, root_->numChildren() - 1);
     plateButtons_ = std::make_unique<PopUpButtons>(*plate, PopUpButtons::Look::Faded);
     plateButtons_->arm("but_v", [this] { acceptElem(); });
