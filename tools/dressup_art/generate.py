@@ -407,8 +407,11 @@ def manifest():
              "y": 10 + (k // 2) * 140, "state": k + 1} for k in range(COUNTS[c])]}]}
     S["LdTemaCard"] = {"frames": [{"art": f"leveldressup/themes/tema_{t}.svg", "origin": [-95, -55],
                                    "children": [tema_text(t)]} for t in range(10)]}
-    S["LdDialogText"] = {"frames": [{"children": [text("txtWish", -150, -45, WISHES[t], 20, INK, 300, 90,
-                                                       multiline=True)]} for t in range(10)]}
+    # The wish beside its theme's picture, as the Shoes and Jewelry wishes show theirs.
+    S["LdDialogText"] = {"frames": [{"art": f"leveldressup/themes/wish_{t}.svg", "origin": [60, -60],
+                                     "children": [text("txtWish", WISH_TEXT[0], WISH_TEXT[1], WISHES[t], 20, INK,
+                                                       WISH_TEXT[2], WISH_TEXT[3], multiline=True)]}
+                                    for t in range(10)]}
     return {"symbols": S}
 
 
@@ -429,6 +432,17 @@ def write(path, textdata):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as fh:
         fh.write(textdata)
+
+
+# The wish's text box (x, y, width, height) left of its picture, which is centred at (120, 0).
+WISH_TEXT = (-155, -48, 210, 96)
+
+
+def wish_svg(t):
+    """The theme's motif in a soft round frame: the picture beside a customer's wish."""
+    return doc((-60, -60, 120, 120),
+               f'<defs>{motif_def(t, "w")}</defs>'
+               f'<circle r="54" fill="#FFF1F6" stroke="#E3A3BE" stroke-width="3"/>{use("w", 0, 0, 72)}')
 
 
 def main():
@@ -460,6 +474,7 @@ def main():
         write(os.path.join(art, "model", f"cap_{i + 1}.svg"), figure.head_svg(i))
     for t in range(10):
         write(os.path.join(art, "themes", f"tema_{t}.svg"), theme_card_svg(t))
+        write(os.path.join(art, "themes", f"wish_{t}.svg"), wish_svg(t))
     if not CHECK["on"]:
         write(os.path.join(root, "assets", "library", "leveldressup_items.json"),
               json.dumps(manifest(), indent=1) + "\n")
