@@ -16,7 +16,12 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # The two suites, the window check (a report at the window's exit fails it) and the kill
 # harness (a report at an exit by SIGTERM/SIGINT fails it). The random-event run's CI seeds run
 # in the normal tree; here the short runs below.
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L "unit|e2e|fuzz|window|kill"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L "unit|e2e|fuzz|window|kill" -E "^window/events-gl"
+# The GL windows without the leak checker: SDL unloads the GL driver (Mesa) at exit, and what
+# the driver still holds then shows as leaks of an unknown module, which no suppression can
+# name. Every other report stays fatal there.
+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -R "^window/events-gl"
 # The random-event run, briefly: one seed for each record profile, side by side. A report
 # exits 86, a broken game check or a hang the run's own codes.
 pids=()
