@@ -94,6 +94,7 @@ TEST_F(LobbyMinigames, TheFeeTakesTwoHundredAndStartsTheGame) {
     EXPECT_EQ(game.started, 1);
     EXPECT_NE(h.root->childByName("feeGame"), nullptr);
     // Paid by the game itself: the lobby only bounces the counter, then takes its task step.
+    const eng::Point rest{h.hud("mcPunctaj")->x(), h.hud("mcPunctaj")->y()};
     game.win(90);
     h.frame();
     EXPECT_EQ(coins(), 1390);
@@ -103,6 +104,9 @@ TEST_F(LobbyMinigames, TheFeeTakesTwoHundredAndStartsTheGame) {
     EXPECT_GT(h.hud("mcPunctaj")->scaleX(), h.hud("mcPunctaj")->scaleY());
     h.run(1000);
     EXPECT_DOUBLE_EQ(h.hud("mcPunctaj")->scaleX(), 1);
+    // It grew away from the screen's edge and came back to where it rests.
+    EXPECT_DOUBLE_EQ(h.hud("mcPunctaj")->x(), rest.x);
+    EXPECT_DOUBLE_EQ(h.hud("mcPunctaj")->y(), rest.y);
     EXPECT_EQ(coins(), 1390);
     EXPECT_TRUE(h.hud("btGames")->touchEnabled());
     EXPECT_TRUE(h.lobby->enabled());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Engine.hpp"
+#include "engine/display/Stage.hpp"
 #include "engine/library/Clip.hpp"
 #include "engine/store/Record.hpp"
 #include "game/reusables/Coins.hpp"
@@ -60,21 +61,33 @@ void minigameClass::credit(eng::Engine& /*engine*/, VarClass& vars, int coins) {
 void minigameClass::bounceCounter(eng::Engine& engine, VarClass& vars, double sx, double sy) {
     eng::DisplayObject* counter = vars._mcPunctaj.get();
     if (counter == nullptr) return;
+    engine.time().cancelTweensOf(*counter);
+    // The counter sits against the screen's edges: it grows away from the nearer ones, the
+    // edge of its own picture there staying put, so none of it leaves the screen. Its place
+    // moves with its scale, so the place it rests at is known even mid-bounce.
+    const eng::Rect own = counter->bounds(counter);
+    const eng::Rect onStage = counter->bounds(nullptr);
+    const double ax = onStage.centre().x < eng::Stage::kWidth / 2 ? own.x : own.right();
+    const double ay = onStage.centre().y < eng::Stage::kHeight / 2 ? own.y : own.bottom();
+    const double restX = counter->x() - ax * (1 - counter->scaleX());
+    const double restY = counter->y() - ay * (1 - counter->scaleY());
+    const auto at = [=](double s, double rest, double a) { return rest + a * (1 - s); };
     eng::Tween up;
     up.durationS = kBounceS;
     up.easing = eng::Easing::BounceOut;
-    up.to = {{eng::TweenProp::ScaleX, sx}, {eng::TweenProp::ScaleY, sy}};
+    up.to = {{eng::TweenProp::ScaleX, sx}, {eng::TweenProp::ScaleY, sy},
+             {eng::TweenProp::X, at(sx, restX, ax)}, {eng::TweenProp::Y, at(sy, restY, ay)}};
     // The bounce belongs to the counter, not to the game that asked for it: a game that ends
     // meanwhile leaves it to finish, and a counter that goes takes its tweens with it.
-    up.onComplete = [&engine, c = eng::WeakRef<eng::DisplayObject>(counter)] {
+    up.onComplete = [&engine, restX, restY, c = eng::WeakRef<eng::DisplayObject>(counter)] {
         if (c == nullptr) return;
         eng::Tween back;
         back.durationS = kBounceS;
         back.easing = eng::Easing::BounceOut;
-        back.to = {{eng::TweenProp::ScaleX, 1}, {eng::TweenProp::ScaleY, 1}};
+        back.to = {{eng::TweenProp::ScaleX, 1}, {eng::TweenProp::ScaleY, 1},
+                   {eng::TweenProp::X, restX}, {eng::TweenProp::Y, restY}};
         (void)engine.time().tween(*c, std::move(back));
     };
-    engine.time().cancelTweensOf(*counter);
     (void)engine.time().tween(*counter, std::move(up));
 }
 
