@@ -169,6 +169,10 @@ void ShopHall::startChoice() {
     hideDeleteMarker();
     vars_._bolShop = false;
     choiceOpen_ = true;
+    // A shop opened from the choosing pop-up (on a locked station) leaves the pop-up open; the
+    // good is placed or tried on the hall, which it would cover, so it steps aside until the
+    // choice is made and then responds again.
+    if (auto* pop = lobby_.popChoose_.get()) pop->setVisible(false);
     if (vars_._cat == 0 && vars_._tmpElem >= 0 && vars_._tmpElem < shop::kPlacedKinds) {
         startBlink(vars_._tmpElem);
         if (tutorial()) {
@@ -197,6 +201,11 @@ void ShopHall::startChoice() {
             }
         }
     }
+}
+
+void ShopHall::endChoice() {
+    choiceOpen_ = false;
+    if (auto* pop = lobby_.popChoose_.get()) pop->setVisible(true);
 }
 
 void ShopHall::stationsInert(bool inert) {
@@ -340,7 +349,7 @@ void ShopHall::acceptElem() {
     if (cat == 1) startConstruction(vars_._tmpElem);
     if (shop_ != nullptr) shop_->puneValoriShop();
     addCoins(vars_, -vars_._pretOb);
-    choiceOpen_ = false;
+    endChoice();
     carryOn(cat == 0);
 }
 
@@ -385,7 +394,7 @@ void ShopHall::respingElem() {
     } else if (shop_ != nullptr) {
         shop_->resetValoriShop();
     }
-    choiceOpen_ = false;
+    endChoice();
     lobby_.enableLobby();
     enableElem();
     backToShop();
@@ -426,7 +435,7 @@ void ShopHall::removePopVideo() {
 
 void ShopHall::onAdCompletedVideo() {
     if (shop_ != nullptr) shop_->puneValoriShop();
-    choiceOpen_ = false;
+    endChoice();
     lobby_.enableLobby();
     enableElem();
     backToShop();
@@ -435,7 +444,7 @@ void ShopHall::onAdCompletedVideo() {
 
 void ShopHall::onFailLoadVideo() {
     // Closed early or failed: the item stays as it was.
-    choiceOpen_ = false;
+    endChoice();
     lobby_.enableLobby();
     enableElem();
     backToShop();

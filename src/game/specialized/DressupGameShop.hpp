@@ -77,6 +77,8 @@ private:
     void enableElem();
     void disableElem();
     void startChoice();
+    // The choice is made (bought, refused or dropped): the hall is the lobby's again.
+    void endChoice();
     void startBlink(int kind);
     void blinkFrame();
     void stopBlink();
