@@ -430,6 +430,8 @@ void BM_ServeMemory(benchmark::State& state) {
     state.counters["drawCpuMs"] = p.drawMs;
     state.counters["worstDrawCpuMs"] = p.worstDrawMs;
     state.counters["artMiB"] = static_cast<double>(s.canvas().cache().artBytes()) / (1 << 20);
+    // Pictures made ahead and not yet drawn.
+    state.counters["preparedMiB"] = static_cast<double>(s.engine().preparedArt().bytes()) / (1 << 20);
     // How much of it is freed memory the allocator keeps, and how much the pictures seen.
     malloc_trim(0);
     state.counters["rss_mib_end_trimmed"] = residentMiB();

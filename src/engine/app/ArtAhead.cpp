@@ -75,13 +75,17 @@ void ArtAhead::run(std::vector<Picture> pictures, bool rasterise) {
         // The workers read only the library's art paths and masks and the prepared store,
         // which lock themselves.
         std::jthread worker([this, list, next, done, rasterise](std::stop_token stop) {
+            const int maskBucket = RasterCache::bucketFor(Library::kHitMaskScale);
             for (std::size_t i = next->fetch_add(1); i < list->size() && !stop.stop_requested(); i = next->fetch_add(1)) {
                 const Picture& p = (*list)[i];
                 const auto file = library_.artPath(p.art);
                 if (rasterise && !prepared_.has(file, p.bucket))
-                    if (auto img = rasteriseSvg(file, std::exp2(p.bucket / 4.0)))
+                    if (auto img = rasteriseSvg(file, std::exp2(p.bucket / 4.0), nullptr, &prepared_.gate())) {
+                        // A picture at the masks' scale is its mask's too: not rasterised twice.
+                        if (p.bucket == maskBucket) library_.prepareHitMask(p.art, &*img);
                         prepared_.put(file, p.bucket, std::move(*img), true);
-                library_.prepareHitMask(p.art);
+                    }
+                library_.prepareHitMask(p.art, nullptr, &prepared_.gate());
             }
             done->store(true);
         });

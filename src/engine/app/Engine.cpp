@@ -71,8 +71,16 @@ void Engine::step(double ms) {
     store_.endOfFrame();
     stage_->endFrame();
     // A whole screen just went: the allocator is asked to hand its freed pages back, or the
-    // process would keep the memory of every screen it has shown at its peak.
-    if (stage_->freedLastFrame() >= kScreenSizedFree) releaseFreedMemory();
+    // process would keep the memory of every screen it has shown at its peak; and once more
+    // a few steps on, after a window's raster cache has let the old screen's pictures go.
+    if (stage_->freedLastFrame() >= Stage::kScreenSizedFree) {
+        releaseFreedMemory();
+        releaseAgainIn_ = kReleaseAgainSteps;
+    } else if (releaseAgainIn_ > 0 && --releaseAgainIn_ == 0) {
+        releaseFreedMemory();
+    } else if (++steps_ % kReleaseEverySteps == 0) {
+        releaser_.requestNowAndThen();
+    }
 }
 
 void Engine::afterFirstScreen() {
@@ -101,11 +109,7 @@ void Engine::limitAllocatorArenas() {
 #endif
 }
 
-void Engine::releaseFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
+void Engine::releaseFreedMemory() { releaser_.request(); }
 
 void Engine::prepareAheadAt(const DisplayObject& element, Point at, double scale, bool onStageOnly,
                             bool allStates) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "engine/ads/HouseAdService.hpp"
 #include "engine/app/ArtAhead.hpp"
+#include "engine/app/MemoryReleaser.hpp"
 #include "engine/app/ModuleLoader.hpp"
 #include "engine/app/Wakeup.hpp"
 #include "engine/render/RasterDiskCache.hpp"
@@ -102,7 +104,13 @@ public:
     void clearStage();
 
 private:
-    static constexpr std::size_t kScreenSizedFree = 100;
+    // Steps after a screen went before the freed memory is handed back again: by then a
+    // window has drawn the new screen and let the old one's pictures go.
+    static constexpr int kReleaseAgainSteps = 3;
+    // Pictures freed within a screen (taken into textures, dropped by the raster cache,
+    // scratch layers) leave holes the allocator keeps resident too: handed back about once a
+    // second of frames.
+    static constexpr std::uint64_t kReleaseEverySteps = 55;
     void releaseFreedMemory();
     static void limitAllocatorArenas();
     void runFrameEnd();
@@ -129,6 +137,9 @@ private:
     std::unique_ptr<PointerRouter> pointer_;
     std::vector<std::function<void()>> frameEnd_;
     std::jthread warmUp_;
+    MemoryReleaser releaser_;
+    int releaseAgainIn_ = 0;
+    std::uint64_t steps_ = 0;
 };
 
 }  // namespace eng

@@ -21,6 +21,11 @@ namespace eng {
 ModuleLoader::ModuleLoader(Library& library, TimeRunner& time, PreparedArt& prepared)
     : library_(library), time_(time), prepared_(prepared) {}
 
+void ModuleLoader::setScreenScale(double s) {
+    screenScale_ = s;
+    prepared_.gate().setBudget(PreparedArt::inFlightBudgetFor(s));
+}
+
 void ModuleLoader::registerModule(const std::string& name, Factory factory) {
     factories_[name] = std::move(factory);
 }
@@ -87,7 +92,7 @@ void ModuleLoader::startWorkers(Load& l) {
             for (;;) {
                 const std::size_t i = l.claimed.fetch_add(1);
                 if (i >= l.art.size() || stop.stop_requested()) return;
-                prepareOne(l.art[i], bucket, scale);
+                prepareOne(l.art[i], bucket, scale, true);
                 if (l.ready.fetch_add(1) + 1 == l.art.size() && wakeup_ != nullptr) wakeup_->notify();
             }
         });
@@ -128,7 +133,7 @@ void ModuleLoader::setFirstScreenPending(bool pending) {
     readLeft_ = std::jthread([this, left = std::move(left)](const std::stop_token& stop) {
         for (const LeftOnDisk& l : left) {
             if (stop.stop_requested()) return;
-            prepareOne(l.art, l.bucket, l.scale);
+            prepareOne(l.art, l.bucket, l.scale, true);
         }
     });
 }
@@ -142,13 +147,14 @@ bool ModuleLoader::leftOnDisk(const std::filesystem::path& art, const std::files
     return true;
 }
 
-void ModuleLoader::prepareOne(const std::filesystem::path& art, int bucket, double scale) {
+void ModuleLoader::prepareOne(const std::filesystem::path& art, int bucket, double scale, bool onWorker) {
     const auto file = library_.artPath(art);
     if (leftOnDisk(art, file, bucket, scale)) return;
+    RasterGate* gate = onWorker ? &prepared_.gate() : nullptr;
     if (!prepared_.has(file, bucket)) {
         std::optional<Image> img = disk_ != nullptr ? disk_->load(file, bucket) : std::nullopt;
         if (!img) {
-            img = rasteriseSvg(file, scale);
+            img = rasteriseSvg(file, scale, nullptr, gate);
             if (img && disk_ != nullptr) disk_->store(file, bucket, *img);
         }
         if (img) {
@@ -163,12 +169,12 @@ void ModuleLoader::prepareOne(const std::filesystem::path& art, int bucket, doub
         const int maskBucket = RasterCache::bucketFor(Library::kHitMaskScale);
         std::optional<Image> atMaskScale = disk_->load(file, maskBucket);
         if (!atMaskScale) {
-            atMaskScale = rasteriseSvg(file, Library::kHitMaskScale);
+            atMaskScale = rasteriseSvg(file, Library::kHitMaskScale, nullptr, gate);
             if (atMaskScale) disk_->store(file, maskBucket, *atMaskScale);
         }
         if (atMaskScale) library_.prepareHitMask(art, &*atMaskScale);
     }
-    library_.prepareHitMask(art);  // nothing to do when made above
+    library_.prepareHitMask(art, nullptr, gate);  // nothing to do when made above
 }
 
 void ModuleLoader::rasteriseSome(Load& l) {
@@ -178,7 +184,7 @@ void ModuleLoader::rasteriseSome(Load& l) {
     const double scale = RasterCache::rasterScaleFor(screenScale_);
     std::size_t thisFrame = 0;
     while (l.done < l.art.size()) {
-        prepareOne(l.art[l.done], bucket, scale);
+        prepareOne(l.art[l.done], bucket, scale, false);
         ++l.done;
         ++thisFrame;
         const bool spent = fixedPace_ ? thisFrame >= kFixedPicturesPerFrame

@@ -52,7 +52,8 @@ public:
     [[nodiscard]] std::size_t shownLoads() const { return shown_; }
 
     // The scale art is drawn at on this screen, for rasterising ahead.
-    void setScreenScale(double s) { screenScale_ = s; }
+    // Also sizes what the art threads may rasterise at once.
+    void setScreenScale(double s);
     [[nodiscard]] double screenScale() const { return screenScale_; }
     // Pictures a load prepares are read from, and kept in, this disk cache.
     void setDiskCache(RasterDiskCache* disk) { disk_ = disk; }
@@ -101,7 +102,8 @@ private:
     // The symbols a module's file names; nullopt when the file is missing or broken.
     [[nodiscard]] std::optional<std::vector<std::string>> symbolsOf(const std::string& name) const;
     // One picture rasterised for the screen and its hit mask made (any thread).
-    void prepareOne(const std::filesystem::path& art, int bucket, double scale);
+    // `onWorker`: from an art thread, which waits for the art threads' gate.
+    void prepareOne(const std::filesystem::path& art, int bucket, double scale, bool onWorker);
     // Before the first screen is presented, a picture the disk cache holds is left there (and
     // noted, to be read after): true when it was.
     bool leftOnDisk(const std::filesystem::path& art, const std::filesystem::path& file, int bucket, double scale);

@@ -47,6 +47,10 @@ bool WindowFrames::handle(const SDL_Event& ev, Stage& stage) {
 
 bool WindowFrames::draw(Stage& stage) {
     if (hidden_ || !stage.needsRedraw()) return false;
+    if (stage.screensGone() != screensGone_) {
+        screensGone_ = stage.screensGone();
+        canvas_.cache().screenChanged();
+    }
     canvas_.beginFrame(Colour{0, 0, 0, 255});
     stage.draw(canvas_, canvas_.stageToScreen(Stage::kWidth, Stage::kHeight), 1.0);
     canvas_.endFrame();

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "engine/display/Stage.hpp"
 #include "engine/render/SdlCanvas.hpp"
 
@@ -32,6 +34,7 @@ private:
 
     SdlCanvas& canvas_;
     bool hidden_ = false;
+    std::uint64_t screensGone_ = 0;
 };
 
 }  // namespace eng

@@ -57,6 +57,7 @@ void Stage::endFrame() {
         for (const auto& o : dead) freedLastFrame_ += Count::of(*o);
         dead.clear();
     }
+    if (freedLastFrame_ >= kScreenSizedFree) ++screensGone_;
 }
 
 }  // namespace eng

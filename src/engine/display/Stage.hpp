@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     void endFrame();
     // How many elements the last endFrame() freed (a screen that goes frees hundreds).
     [[nodiscard]] std::size_t freedLastFrame() const { return freedLastFrame_; }
+    // A frame that frees this many elements took a whole screen (or a large pop-up) with it.
+    static constexpr std::size_t kScreenSizedFree = 100;
+    // How many such frames there have been: a window compares it with the count it last saw.
+    [[nodiscard]] std::uint64_t screensGone() const { return screensGone_; }
 
     [[nodiscard]] Rect stageRect() const { return {0, 0, kWidth, kHeight}; }
 
@@ -44,6 +49,7 @@ private:
     bool dirty_ = true;
     std::vector<std::unique_ptr<DisplayObject>> graveyard_;
     std::size_t freedLastFrame_ = 0;
+    std::uint64_t screensGone_ = 0;
     // Reused every frame by advanceTimelines, so stepping allocates nothing once warm.
     struct Item {
         DisplayObject* node;

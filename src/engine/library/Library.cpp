@@ -337,7 +337,7 @@ bool Library::hasHitMask(const std::filesystem::path& art) const {
     return hitMasks_.contains(art);
 }
 
-void Library::prepareHitMask(const std::filesystem::path& art, const Image* atMaskScale) {
+void Library::prepareHitMask(const std::filesystem::path& art, const Image* atMaskScale, RasterGate* gate) {
     {
         std::lock_guard lock(hitMaskMutex_);
         if (hitMasks_.contains(art)) return;
@@ -350,7 +350,7 @@ void Library::prepareHitMask(const std::filesystem::path& art, const Image* atMa
     }
     // Rasterised outside the lock: two threads may both make it; the first one in is kept.
     std::string err;
-    auto img = rasteriseSvg(artPath(art), kHitMaskScale, &err);
+    auto img = rasteriseSvg(artPath(art), kHitMaskScale, &err, gate);
     std::lock_guard lock(hitMaskMutex_);
     if (hitMasks_.contains(art)) return;
     if (!img) std::cerr << "boutique: " << err << "\n";

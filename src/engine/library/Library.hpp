@@ -16,6 +16,8 @@
 
 namespace eng {
 
+class RasterGate;
+
 // The art library: symbols described by manifests under <assets>/library/*.json, with their
 // pictures as SVG files under <assets>/art/. The format is in docs/assets.md.
 class Library {
@@ -61,7 +63,9 @@ public:
     // Makes the mask ahead (a module load does, on any thread), so the first touch of a
     // picture does not wait for it. Given the picture already made at the mask's scale (a
     // load's, read from the disk cache), the mask is taken from it: no rasterising again.
-    void prepareHitMask(const std::filesystem::path& art, const Image* atMaskScale = nullptr);
+    // An art thread passes its gate (see RasterGate) for a mask it must rasterise.
+    void prepareHitMask(const std::filesystem::path& art, const Image* atMaskScale = nullptr,
+                        RasterGate* gate = nullptr);
     [[nodiscard]] bool hasHitMask(const std::filesystem::path& art) const;
     static constexpr double kHitMaskScale = 1.0;
 

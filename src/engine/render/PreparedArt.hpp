@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/Image.hpp"
+#include "engine/render/RasterGate.hpp"
 
 namespace eng {
 
@@ -19,6 +20,19 @@ namespace eng {
 // picture removes it: the cache keeps the texture from then on.
 class PreparedArt {
 public:
+    // What the art threads may rasterise at once: three output frames of pixels (the stage's
+    // 1024 x 600 points at the output's scale). A screen's pictures, backgrounds included,
+    // still go three at a time; three of a zoomed hall's large pictures do not. (One frame's
+    // worth held the made-ahead pictures back so far that frames rasterised ~20 % more of
+    // their own.)
+    static constexpr double kInFlightFrames = 3;
+    static constexpr double kStagePixels = 1024.0 * 600.0;
+    static std::size_t inFlightBudgetFor(double screenScale) {
+        return static_cast<std::size_t>(kInFlightFrames * kStagePixels * 4 * screenScale * screenScale);
+    }
+    // The art threads' gate (see RasterGate).
+    RasterGate& gate() { return gate_; }
+
     // A module's pictures wait until drawn or evicted; pictures made ahead for a screen
     // (`transient`) also go once they have waited `sweep`'s age undrawn, since the screen may
     // have drawn its own copy first.
@@ -99,6 +113,7 @@ public:
     }
 
 private:
+    RasterGate gate_{inFlightBudgetFor(1.0)};
     mutable std::mutex mutex_;
     std::map<std::pair<std::string, int>, Image> images_;
     std::map<std::pair<std::string, int>, std::chrono::steady_clock::time_point> made_;

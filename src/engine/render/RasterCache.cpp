@@ -225,8 +225,19 @@ void RasterCache::dropStaleArt() {
     // The largest stale pictures go first: those are the zoomed sizes, which a zoom stands in
     // for from smaller ones while it runs, so losing them costs the least.
     std::vector<std::tuple<std::size_t, std::uint64_t, const Key*>> stale;
-    for (const auto& [key, e] : art_)
-        if (e.lastFrame + kKeepFrames < frame_) stale.emplace_back(bytesOf(e), e.lastFrame, &key);
+    const bool switched = switchFrame_ != 0 && frame_ > switchFrame_;
+    // A picture drawn at another scale step since this one settled (a zoom that came to
+    // rest) stands in for it: the size left behind is stale without waiting kKeepFrames.
+    std::map<std::string_view, std::uint64_t> newest;
+    for (const auto& [key, e] : art_) {
+        auto& n = newest[key.first];
+        n = std::max(n, e.lastFrame);
+    }
+    for (const auto& [key, e] : art_) {
+        const bool superseded = e.lastFrame + kSettleFrames < newest[key.first] && e.lastFrame + kSettleFrames < frame_;
+        if (e.lastFrame + kKeepFrames < frame_ || superseded || (switched && e.lastFrame < switchFrame_))
+            stale.emplace_back(bytesOf(e), e.lastFrame, &key);
+    }
     std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) {
         return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b) : std::get<1>(a) < std::get<1>(b);
     });

@@ -58,6 +58,10 @@ public:
     static constexpr std::size_t kMaxArtBudgetBytes = 192u << 20;
     static std::size_t artBudgetFor(int outputW, int outputH);
     static constexpr std::uint64_t kKeepFrames = 55;
+    // A screen went: once the frame after this one has drawn what the new screen shows, the
+    // pictures it did not draw count as stale at once rather than kKeepFrames later, so the
+    // old screen's textures are not held beside the new one's while it settles in.
+    void screenChanged() { switchFrame_ = frame_ + 1; }
     void setArtBudget(std::size_t bytes) { artBudget_ = bytes; }
     [[nodiscard]] std::size_t artBudget() const { return artBudget_; }
     // What is kept in memory: the budget, less with a disk cache to read dropped pictures from.
@@ -143,6 +147,7 @@ private:
     // first frames, so a picture never seen costs no file look-up.
     std::set<ArtKey, ArtKeyLess> onDisk_;
     std::uint64_t frame_ = 0;
+    std::uint64_t switchFrame_ = 0;  // the first frame drawn after the last screen went
     std::uint64_t diskUntil_ = kDiskFrames;
     std::uint64_t serials_ = 0;
     int rasterisedThisFrame_ = 0;

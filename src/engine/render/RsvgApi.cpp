@@ -17,9 +17,8 @@ bool loadRsvgApi(std::initializer_list<const char*> sonames, RsvgApi& api) {
            bindSymbol(lib, "rsvg_handle_get_intrinsic_size_in_pixels", api.get_intrinsic_size_in_pixels) &&
            bindSymbol(lib, "rsvg_handle_render_document", api.render_document) &&
            bindSymbol(lib, "g_object_unref", api.object_unref) && bindSymbol(lib, "g_error_free", api.error_free) &&
-           bindSymbol(lib, "cairo_image_surface_create", api.image_surface_create) &&
-           bindSymbol(lib, "cairo_image_surface_get_data", api.image_surface_get_data) &&
-           bindSymbol(lib, "cairo_image_surface_get_stride", api.image_surface_get_stride) &&
+           bindSymbol(lib, "cairo_image_surface_create_for_data", api.image_surface_create_for_data) &&
+           bindSymbol(lib, "cairo_format_stride_for_width", api.format_stride_for_width) &&
            bindSymbol(lib, "cairo_surface_status", api.surface_status) &&
            bindSymbol(lib, "cairo_surface_flush", api.surface_flush) &&
            bindSymbol(lib, "cairo_surface_destroy", api.surface_destroy) &&

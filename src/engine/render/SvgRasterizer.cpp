@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/render/RasterGate.hpp"
 #include "engine/render/RsvgApi.hpp"
 
 namespace eng {
@@ -116,7 +117,7 @@ std::uint8_t unpremultiply(std::uint32_t c, std::uint32_t a) {
 }
 
 std::optional<Image> render(const RsvgApi& rs, RsvgHandle* handle, const std::string& name, double scale,
-                            std::string* error) {
+                            std::string* error, RasterGate* gate) {
     if (!std::isfinite(scale) || scale <= 0) {
         fail(error, name, "scale must be positive");
         return std::nullopt;
@@ -131,12 +132,22 @@ std::optional<Image> render(const RsvgApi& rs, RsvgHandle* handle, const std::st
     }
     const int w = static_cast<int>(wPx), h = static_cast<int>(hPx);
 
-    const SurfacePtr surface(rs.image_surface_create(CAIRO_FORMAT_ARGB32, w, h), {&rs});
-    if (rs.surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        fail(error, name, rs.status_to_string(rs.surface_status(surface.get())));
+    // Cairo draws straight into the picture's own pixels, which are then converted where they
+    // lie: a rasterisation holds one copy of the picture, not a surface and a copy of it (the
+    // art workers rasterise several large pictures at once).
+    const RasterGate::Pass pass(gate, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    Image img = Image::blank(w, h);
+    if (rs.format_stride_for_width(CAIRO_FORMAT_ARGB32, w) != w * 4) {
+        fail(error, name, "unexpected cairo row stride");
         return std::nullopt;
     }
     {
+        const SurfacePtr surface(
+            rs.image_surface_create_for_data(img.rgba.data(), CAIRO_FORMAT_ARGB32, w, h, w * 4), {&rs});
+        if (rs.surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+            fail(error, name, rs.status_to_string(rs.surface_status(surface.get())));
+            return std::nullopt;
+        }
         const CairoPtr cr(rs.create(surface.get()), {&rs});
         const RsvgRectangle viewport{0, 0, info->width * scale, info->height * scale};
         GError* raw = nullptr;
@@ -149,26 +160,25 @@ std::optional<Image> render(const RsvgApi& rs, RsvgHandle* handle, const std::st
             fail(error, name, rs.status_to_string(rs.status(cr.get())));
             return std::nullopt;
         }
+        rs.surface_flush(surface.get());
     }
-    rs.surface_flush(surface.get());
 
-    // Cairo stores premultiplied 0xAARRGGBB words in native byte order.
-    Image img = Image::blank(w, h);
-    const unsigned char* data = rs.image_surface_get_data(surface.get());
-    const int stride = rs.image_surface_get_stride(surface.get());
-    for (int y = 0; y < h; ++y) {
-        const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-        std::uint8_t* out = &img.rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4];
-        for (int x = 0; x < w; ++x, out += 4) {
-            std::uint32_t p = 0;
-            std::memcpy(&p, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof p);
-            const std::uint32_t a = p >> 24;
-            if (a == 0) continue;  // blank() is already transparent black
-            out[0] = unpremultiply((p >> 16) & 0xFF, a);
-            out[1] = unpremultiply((p >> 8) & 0xFF, a);
-            out[2] = unpremultiply(p & 0xFF, a);
-            out[3] = static_cast<std::uint8_t>(a);
+    // Cairo stores premultiplied 0xAARRGGBB words in native byte order; each becomes straight
+    // R, G, B, A bytes in the same four bytes.
+    std::uint8_t* px = img.rgba.data();
+    const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    for (std::size_t i = 0; i < count; ++i, px += 4) {
+        std::uint32_t p = 0;
+        std::memcpy(&p, px, sizeof p);
+        const std::uint32_t a = p >> 24;
+        if (a == 0) {
+            std::memset(px, 0, 4);
+            continue;
         }
+        px[0] = unpremultiply((p >> 16) & 0xFF, a);
+        px[1] = unpremultiply((p >> 8) & 0xFF, a);
+        px[2] = unpremultiply(p & 0xFF, a);
+        px[3] = static_cast<std::uint8_t>(a);
     }
     return img;
 }
@@ -182,16 +192,16 @@ std::optional<SvgInfo> svgInfo(const std::filesystem::path& file, std::string* e
 }
 
 std::optional<Image> rasteriseSvg(const std::filesystem::path& file, double scale,
-                                  std::string* error) {
+                                  std::string* error, RasterGate* gate) {
     const HandlePtr h = openFile(file, error);
     if (!h) return std::nullopt;
-    return render(*h.get_deleter().api, h.get(), file.string(), scale, error);
+    return render(*h.get_deleter().api, h.get(), file.string(), scale, error, gate);
 }
 
 std::optional<Image> rasteriseSvgData(std::string_view svg, double scale, std::string* error) {
     const HandlePtr h = openData(svg, error);
     if (!h) return std::nullopt;
-    return render(*h.get_deleter().api, h.get(), "SVG data", scale, error);
+    return render(*h.get_deleter().api, h.get(), "SVG data", scale, error, nullptr);
 }
 
 }  // namespace eng

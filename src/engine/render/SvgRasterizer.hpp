@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class RasterGate;
+
 // Sizes in points (one CSS px is one point). originX/originY give the art's own coordinates of
 // the document's top-left corner: a viewBox of "-50 -50 100 100" at 100 x 100 has origin
 // (-50, -50), so the art's (0, 0) lies at the image's centre. Without a viewBox it is (0, 0).
@@ -23,9 +25,10 @@ struct SvgInfo {
 std::optional<SvgInfo> svgInfo(const std::filesystem::path& file, std::string* error = nullptr);
 
 // Renders the whole document at `scale` pixels per point into a
-// ceil(width * scale) x ceil(height * scale) image with straight alpha.
+// ceil(width * scale) x ceil(height * scale) image with straight alpha. With a `gate` (an art
+// thread's), waits until the pictures being rasterised leave room for this one's pixels.
 std::optional<Image> rasteriseSvg(const std::filesystem::path& file, double scale,
-                                  std::string* error = nullptr);
+                                  std::string* error = nullptr, RasterGate* gate = nullptr);
 
 // The same from memory (tests and generated art); errors name the data as "SVG data".
 std::optional<Image> rasteriseSvgData(std::string_view svg, double scale,

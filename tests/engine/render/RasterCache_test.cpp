@@ -81,6 +81,47 @@ TEST(RasterCache, PicturesNotDrawnForAWhileGoWhenTheBudgetIsFull) {
     EXPECT_EQ(cache.stats().artRasterised, before) << "the dot on screen was kept";
 }
 
+TEST(RasterCache, AScreenThatWentAndAZoomsLeftBehindSizeLetTheirPicturesGoWithoutWaiting) {
+    auto canvas = SdlCanvas::offscreen(400, 300);
+    ASSERT_TRUE(canvas);
+    RasterCache& cache = canvas->cache();
+    cache.setArtBudget(120 * 120 * 4 + 100);  // one star at scale 1
+    const std::filesystem::path dot = BOUTIQUE_TEST_DIR "/fixtures/assets/art/ball.svg";
+    auto frame = [&](std::initializer_list<double> starScales, bool withDot) {
+        canvas->beginFrame(Colour{0, 0, 0, 255});
+        for (double s : starScales) canvas->drawArt(kStar, {0, 0, 120, 120}, Affine{s, 0, 0, s, 0, 0}, 1.0);
+        if (withDot) canvas->drawArt(dot, {0, 0, 40, 40}, Affine{}, 1.0);
+    };
+    // A zoom from 1 to 2 comes to rest: the size at 1 is no longer drawn and goes a few
+    // frames later, long before kKeepFrames.
+    frame({1.0}, true);
+    for (int i = 0; i < 3 * RasterCache::kSettleFrames; ++i) frame({2.0}, true);
+    EXPECT_EQ(cache.artEntries(), 2u) << "the star at 2 and the dot";
+    // Both sizes drawn together (two stars on one screen) stay, however long.
+    for (int i = 0; i < 3 * RasterCache::kSettleFrames; ++i) frame({1.0, 2.0}, true);
+    for (int i = 0; i < 3 * RasterCache::kSettleFrames; ++i) frame({1.0, 2.0}, true);
+    EXPECT_EQ(cache.artEntries(), 3u);
+
+    // The screen with the stars goes; the next one shows only the dot. Its first frame is
+    // drawn with the stars still kept; from the one after, they are gone.
+    cache.screenChanged();
+    frame({}, true);
+    EXPECT_EQ(cache.artEntries(), 3u);
+    frame({}, true);
+    EXPECT_EQ(cache.artEntries(), 1u) << "the stars went at once";
+    const std::uint64_t before = cache.stats().artRasterised;
+    frame({}, true);
+    EXPECT_EQ(cache.stats().artRasterised, before) << "what the new screen draws stays";
+
+    // Under the budget, a screen change drops nothing.
+    cache.setArtBudget(64u << 20);
+    frame({1.0}, true);
+    cache.screenChanged();
+    frame({}, true);
+    frame({}, true);
+    EXPECT_EQ(cache.artEntries(), 2u);
+}
+
 }  // namespace
 }  // namespace eng
 

@@ -16,7 +16,7 @@ TEST(RsvgApi, AMissingOrWrongLibraryIsRefusedAndTheInstalledOneBindsEveryFunctio
     ASSERT_TRUE(loadRsvgApi({"libboutique-no-such-library.so.0", "librsvg-2.so.2"}, real))
         << "the second name is tried when the first does not open";
     EXPECT_NE(real.render_document, nullptr);
-    EXPECT_NE(real.image_surface_create, nullptr) << "cairo is found among librsvg's own libraries";
+    EXPECT_NE(real.image_surface_create_for_data, nullptr) << "cairo is found among librsvg's own libraries";
     EXPECT_NE(real.object_unref, nullptr);
     EXPECT_EQ(rsvgApi() != nullptr, true);
 }

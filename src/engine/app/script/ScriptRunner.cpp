@@ -408,9 +408,11 @@ private:
         if (window_)
             if (auto failed = window_->afterFrame(*engine_)) throw Failure{*failed};
         if (!frameCheck_ && !window_ && ++undrawnFrames_ % RasterCache::kKeepFrames == 0) {
-            // Nothing draws these frames, so nothing takes the pictures made ahead for a
-            // screen; a window's raster cache lets them go after this wait undrawn.
-            engine_->preparedArt().sweep(std::chrono::seconds(5));
+            // Nothing draws these frames, so nothing will take the pictures made ahead for a
+            // screen: they go at once (a window's raster cache takes them or lets them go
+            // after 5 s undrawn; held that long here, a run whose frames come faster than a
+            // window's kept several screens' worth at once).
+            engine_->preparedArt().sweep(std::chrono::seconds(0));
         }
         if (engine_->platform().exitRequested()) {
             shutDown();
