@@ -228,15 +228,19 @@ void RasterCache::dropStaleArt() {
     const bool switched = switchFrame_ != 0 && frame_ > switchFrame_;
     // A picture drawn at another scale step since this one settled (a zoom that came to
     // rest) stands in for it: the size left behind is stale without waiting kKeepFrames.
-    std::map<std::string_view, std::uint64_t> newest;
-    for (const auto& [key, e] : art_) {
-        auto& n = newest[key.first];
-        n = std::max(n, e.lastFrame);
-    }
-    for (const auto& [key, e] : art_) {
-        const bool superseded = e.lastFrame + kSettleFrames < newest[key.first] && e.lastFrame + kSettleFrames < frame_;
-        if (e.lastFrame + kKeepFrames < frame_ || superseded || (switched && e.lastFrame < switchFrame_))
-            stale.emplace_back(bytesOf(e), e.lastFrame, &key);
+    // The sizes of one picture lie side by side in the map.
+    for (auto group = art_.begin(); group != art_.end();) {
+        auto end = group;
+        std::uint64_t newest = 0;
+        for (; end != art_.end() && end->first.first == group->first.first; ++end)
+            newest = std::max(newest, end->second.lastFrame);
+        for (auto it = group; it != end; ++it) {
+            const Entry& e = it->second;
+            const bool superseded = e.lastFrame + kSettleFrames < newest && e.lastFrame + kSettleFrames < frame_;
+            if (e.lastFrame + kKeepFrames < frame_ || superseded || (switched && e.lastFrame < switchFrame_))
+                stale.emplace_back(bytesOf(e), e.lastFrame, &it->first);
+        }
+        group = end;
     }
     std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) {
         return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b) : std::get<1>(a) < std::get<1>(b);
