@@ -247,7 +247,13 @@ void DressupGame::enableLobby() {
     viewTokens_.push_back(view_->on(eng::events::MouseUp, [this](eng::Event&) { onViewRelease(); }));
     viewTokens_.push_back(
         view_->on(eng::events::ReleaseOutside, [this](eng::Event&) { onViewRelease(); }));
-    if (tutorial().live(TutorialState::Control::Hud)) enableControls();
+    const bool live = tutorial().live(TutorialState::Control::Hud);
+    if (live) enableControls();
+    // In the tutorial the games and more-games buttons do nothing, and the shop only once a
+    // step hands it to the player (the tutorial brightens it then): they look it.
+    showLive(rootClip("btGames"), live);
+    showLive(hallClip("btMore"), live);
+    if (live) showLive(rootClip("btShop"), true);
     addOns_.enable(hud());
 }
 

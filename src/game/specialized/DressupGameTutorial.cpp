@@ -104,6 +104,8 @@ void TutorialHall::loadTutorial() {
     tokens_.clear();
     const TutorialState tut = lobby_.tutorial();
     if (!tut.running()) return;
+    // The shop is the player's only where a step hands it over (onTaskButton).
+    showLive(rootClip("btShop"), false);
     switch (tut.step()) {
         case 0:
         case 2:
@@ -181,7 +183,7 @@ void TutorialHall::onTaskButton() {
     }
     // The shop answers from now on; the list over it keeps it out of reach until it closes.
     if (eng::Clip* shop = rootClip("btShop")) {
-        shop->buttonMode = true;
+        showLive(shop, true);
         tokens_.push_back(shop->on(eng::events::MouseUp, [this](eng::Event&) { onShopButton(); }));
     }
     if (!lobby_.loadTaskBar()) {
