@@ -19,6 +19,18 @@ std::string num(double v) {
     return buf;
 }
 
+// A tap on a button's centre, written at the line's one decimal: rounding may not carry a
+// centre just inside the stage's edge onto it (599.96 is on the stage, "600.0" is not), or
+// the replay's tap is refused as off the stage.
+std::string tapOn(Point p, const Rect& stage) {
+    const auto inside = [](double v, double lo, double hi) {
+        double r = std::round(v * 10) / 10;
+        if (r >= hi) r = std::floor(v * 10) / 10;
+        return std::clamp(r, lo, hi - 0.1);
+    };
+    return "tapxy " + num(inside(p.x, stage.x, stage.right())) + " " + num(inside(p.y, stage.y, stage.bottom()));
+}
+
 constexpr std::int64_t kSecond = 1000;
 constexpr std::int64_t kYear = 365LL * 24 * 3600 * kSecond;
 
@@ -227,7 +239,7 @@ std::string MonkeyEvents::next(const MonkeyView& view) {
         guide_ = false;
         tapButton_ = false;
         const Point p = view.guided[static_cast<std::size_t>(between(0, static_cast<int>(view.guided.size()) - 1))];
-        return "tapxy " + num(p.x) + " " + num(p.y);
+        return tapOn(p, view.stage);
     }
     guide_ = false;
     if (tapButton_ && !view.buttons.empty()) {
@@ -237,7 +249,7 @@ std::string MonkeyEvents::next(const MonkeyView& view) {
         const int n = static_cast<int>(view.buttons.size());
         const int from = uniform() < 0.5 ? std::max(0, n - 6) : 0;
         const Point p = view.buttons[static_cast<std::size_t>(between(from, n - 1))];
-        return "tapxy " + num(p.x) + " " + num(p.y);
+        return tapOn(p, view.stage);
     }
     const double r = uniform();
     if (r < 0.30) return waitLine();
