@@ -142,6 +142,9 @@ private:
     void onBackKey() {
         // The platform's own back action (leaving the app) never runs: the key is ours.
         if (!vars_->_bolExit) return;
+        // A full-screen ad keeps the key to itself: a pop-up opened under it would wait unseen
+        // and greet the player once the ad has gone.
+        if (engine_->ads().fullScreenShowing()) return;
         eng::DisplayObject* pop = vars_->_mcExit.get();
         if (pop == nullptr) return;
         vars_->_bolExit = false;

@@ -52,6 +52,11 @@ public:
     // is asked again the next time.
     virtual void withdrawConsent() {}
 
+    // True while an interstitial or a rewarded video covers the screen. The ad answers the
+    // back key then: a phone's SDK takes the key in a window of its own, so the game never sees
+    // it, and a service drawing on the stage must keep it from the game the same way.
+    [[nodiscard]] virtual bool fullScreenShowing() const { return false; }
+
     // Puts whatever the service draws on the stage back above game content just added. A
     // service that draws in a window of its own (a phone's ad SDK) has nothing to do.
     virtual void bringToFront() {}

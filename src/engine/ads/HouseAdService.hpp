@@ -57,6 +57,9 @@ public:
     void attach(Stage& stage);
     // Moves the layer back to the front if game content was added above it.
     void bringToFront() override;
+    [[nodiscard]] bool fullScreenShowing() const override {
+        return interstitialShowing() || videoShowing();
+    }
     // nullptr while not attached.
     [[nodiscard]] DisplayObject* layer() const;
 
