@@ -140,6 +140,9 @@ private:
     void restoreBubbles();
     void armChoose();
     void disarmChoose();
+    // Disarmed and out of sight while the shop sells a station picked in it.
+    void holdChoose();
+    void showChooseTiles();
     void chooseStation(int station);
     void sendCustomer(int station);
     void onCorectStatie(StatieEvent& e);

@@ -14,6 +14,7 @@ namespace game {
 
 namespace {
 constexpr eng::Point kPopUpAt{512, 300};
+constexpr double kBuildingAlpha = 0.5;
 // The tutorial's one line of guidance, a root child while a step shows it.
 constexpr const char* kTutorialLine = "mcTextTut";
 
@@ -61,19 +62,36 @@ void DressupGame::openChoose() {
     _bolPopChoose = true;
     if (auto* face = popChoose_->child<eng::Clip>("mcFete")) face->gotoAndStop(vars_._arrOrdineClientiScaun[at]);
     if (auto* wish = popChoose_->child<eng::Clip>("mcBula")) wish->gotoAndStop(vars_._arrOrdineActiune[at]);
+    armChoose();
+}
+
+void DressupGame::showChooseTiles() {
     for (int i = 0; i < kStations; ++i) {
         auto* st = popChoose_->child<eng::Clip>("mcS_" + std::to_string(i));
-        const eng::Clip* hall = vars_._arrStatiiLobby.size() > static_cast<std::size_t>(i)
-                                    ? vars_._arrStatiiLobby[static_cast<std::size_t>(i)].get()
-                                    : nullptr;
-        if (st != nullptr) st->gotoAndStop(hall != nullptr && hall->currentFrame() > 1 ? 2 : 1);
+        if (st == nullptr) continue;
+        const auto at = static_cast<std::size_t>(i);
+        const eng::Clip* hall = at < vars_._arrStatiiLobby.size() ? vars_._arrStatiiLobby[at].get() : nullptr;
+        // A station bought while the pop-up waited is no longer locked, but it takes no one
+        // until it is built: it shows open and faded, like an upgrade under way.
+        const bool building =
+            vars_.saveDataObject != nullptr && readIntAt(*vars_.saveDataObject, "blockS", {at}, 0) == 1;
+        st->gotoAndStop((hall != nullptr && hall->currentFrame() > 1) || building ? 2 : 1);
+        st->setAlpha(building ? kBuildingAlpha : 1);
     }
-    armChoose();
+}
+
+void DressupGame::holdChoose() {
+    disarmChoose();
+    // The shop and the placing plate that follow a locked station's tap need the hall in view:
+    // the pop-up steps aside until the shop closes.
+    if (popChoose_ != nullptr) popChoose_->setVisible(false);
 }
 
 void DressupGame::armChoose() {
     chooseTokens_.clear();
     if (popChoose_ == nullptr) return;
+    popChoose_->setVisible(true);
+    showChooseTiles();
     auto* sag = popChoose_->child<eng::Clip>("mcSag");
     auto* x = popChoose_->childByName("btX");
     // The tutorial's pop-up cannot be closed; a close button that does nothing would mislead.

@@ -204,8 +204,9 @@ void ShopHall::startChoice() {
 }
 
 void ShopHall::endChoice() {
+    // The shop comes back after every choice; the choosing pop-up stays aside until it closes,
+    // then shows again with the stations as they now stand (armChoose).
     choiceOpen_ = false;
-    if (auto* pop = lobby_.popChoose_.get()) pop->setVisible(true);
 }
 
 void ShopHall::stationsInert(bool inert) {

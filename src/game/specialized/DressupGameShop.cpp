@@ -100,8 +100,8 @@ void ShopHall::cumparaStatie(int station) {
         arrow->setVisible(false);
         arrow->gotoAndStop(1);
     }
-    // The choosing pop-up under the shop waits for it; closing the shop arms it again.
-    if (lobby_._bolPopChoose) lobby_.disarmChoose();
+    // The choosing pop-up waits for the shop; closing the shop shows and arms it again.
+    if (lobby_._bolPopChoose) lobby_.holdChoose();
     // This opening hears no owned style chosen again.
     open(false);
 }
