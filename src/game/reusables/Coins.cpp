@@ -1,5 +1,8 @@
 #include "game/reusables/Coins.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/library/Clip.hpp"
@@ -12,7 +15,11 @@ namespace game {
 
 void addCoins(VarClass& vars, int delta) {
     if (vars.saveDataObject == nullptr) return;
-    vars.saveDataObject->set("punctaj", readInt(*vars.saveDataObject, "punctaj") + delta);
+    // A record may hold the largest count already (a hostile or hand-edited value is read
+    // clamped): a prize on top of it saturates instead of wrapping round to a debt.
+    const std::int64_t sum = std::int64_t{readInt(*vars.saveDataObject, "punctaj")} + delta;
+    vars.saveDataObject->set("punctaj", static_cast<int>(std::clamp<std::int64_t>(
+                                            sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     showCoins(vars);
 }
 
