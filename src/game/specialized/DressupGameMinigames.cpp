@@ -157,6 +157,15 @@ void DressupGameMinigames::startGame() {
     tokens_.clear();
     tokens_.push_back(root_->on(kCloseGame, [this](eng::Event&) { onCloseGame(); }));
     tokens_.push_back(root_->on(kFinalGame, [this](eng::Event&) { onFinalGame(); }));
+    // A double tap on the button that opened the game would land its second tap inside it,
+    // on whatever lies under the button: the game's screen takes presses itself, and passes
+    // none to its controls, until a double tap is over.
+    if (eng::DisplayObject* shown = vars_._gameSelect.get()) {
+        shown->setChildrenTouchEnabled(false);
+        settle_ = engine_.time().delay(kSettleMs, [g = eng::WeakRef<eng::DisplayObject>(shown)] {
+            if (g != nullptr) g->setChildrenTouchEnabled(true);
+        });
+    }
     if (auto* game = dynamic_cast<minigameClass*>(vars_._gameSelect.get())) game->startGame();
 }
 

@@ -30,6 +30,8 @@ public:
     bool take(LobbyStep step, int station) override;
 
     static constexpr double kBounceMs = 1000;  // out 0.5 s, back 0.5 s
+    // How long a game just opened ignores presses on its controls: a double tap's second tap.
+    static constexpr double kSettleMs = 250;
 
     enum class Phase { Idle, Menu, Cost, Playing };
     [[nodiscard]] Phase phase() const { return phase_; }
@@ -59,6 +61,7 @@ private:
     eng::WeakRef<eng::DisplayObject> cost_;
     std::vector<eng::ListenerToken> tokens_;
     eng::TaskToken afterBounce_;
+    eng::TaskToken settle_;
 };
 
 }  // namespace game
