@@ -15,7 +15,7 @@ const MixerApi* mixerApi() {
         void* lib = openFirstLibrary({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"});
         if (lib != nullptr && bindSymbol(lib, "Mix_Init", api.init) && bindSymbol(lib, "Mix_Quit", api.quit) &&
             bindSymbol(lib, "Mix_OpenAudio", api.openAudio) && bindSymbol(lib, "Mix_CloseAudio", api.closeAudio) &&
-            bindSymbol(lib, "Mix_QuerySpec", api.querySpec) &&
+            bindSymbol(lib, "Mix_QuerySpec", api.queryFormat) &&
             bindSymbol(lib, "Mix_AllocateChannels", api.allocateChannels) &&
             bindSymbol(lib, "Mix_ChannelFinished", api.channelFinished) &&
             bindSymbol(lib, "Mix_HaltChannel", api.haltChannel) && bindSymbol(lib, "Mix_LoadWAV_RW", api.loadWavRw) &&

@@ -11,7 +11,7 @@ struct MixerApi {
     decltype(&Mix_Quit) quit;
     decltype(&Mix_OpenAudio) openAudio;
     decltype(&Mix_CloseAudio) closeAudio;
-    decltype(&Mix_QuerySpec) querySpec;
+    decltype(&Mix_QuerySpec) queryFormat;
     decltype(&Mix_AllocateChannels) allocateChannels;
     decltype(&Mix_ChannelFinished) channelFinished;
     decltype(&Mix_HaltChannel) haltChannel;

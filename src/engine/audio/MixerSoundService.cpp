@@ -70,15 +70,10 @@ std::unique_ptr<MixerSoundService> MixerSoundService::open(std::filesystem::path
     }
     auto service = std::make_unique<MixerSoundService>(Key{}, std::move(assetDir) / "sounds", std::move(ticks),
                                                        nullptr);
-    MixerDeviceSpec spec;
-    const MixerApi* api = openMixerDevice(service->loader_, spec, kFirstChannels);
+    MixerDeviceFormat deviceFormat;
+    const MixerApi* api = openMixerDevice(service->loader_, deviceFormat, kFirstChannels);
     if (api == nullptr) return nullptr;
-    service->api_ = api;
-    service->frequency_ = spec.frequency;
-    service->format_ = spec.format;
-    service->outChannels_ = spec.channels;
-    service->owners_.assign(static_cast<std::size_t>(std::max(0, spec.mixerChannels)), 0);
-    service->deviceOpened();
+    service->deviceOpened(api, deviceFormat);
     return service;
 }
 
@@ -95,7 +90,12 @@ std::unique_ptr<MixerSoundService> MixerSoundService::deferred(std::filesystem::
     return service;
 }
 
-void MixerSoundService::deviceOpened() {
+void MixerSoundService::deviceOpened(const MixerApi* api, const MixerDeviceFormat& deviceFormat) {
+    api_ = api;
+    frequency_ = deviceFormat.frequency;
+    format_ = deviceFormat.format;
+    outChannels_ = deviceFormat.channels;
+    owners_.assign(static_cast<std::size_t>(std::max(0, deviceFormat.mixerChannels)), 0);
     frameBytes_ = std::max(1, outChannels_ * static_cast<int>(SDL_AUDIO_BITSIZE(format_) / 8));
     queue_->channels.reserve(owners_.size());
     openQueue.store(queue_.get(), std::memory_order_release);
@@ -148,12 +148,7 @@ void MixerSoundService::takeFromWorker() {
         if (worker_->device != MixerWorker::Device::Unknown && !worker_->deviceTaken) {
             worker_->deviceTaken = true;
             if (worker_->device == MixerWorker::Device::Open) {
-                api_ = worker_->api;
-                frequency_ = worker_->spec.frequency;
-                format_ = worker_->spec.format;
-                outChannels_ = worker_->spec.channels;
-                owners_.assign(static_cast<std::size_t>(std::max(0, worker_->spec.mixerChannels)), 0);
-                deviceOpened();
+                deviceOpened(worker_->api, worker_->deviceFormat);
             } else {
                 deviceRefused_ = true;
             }

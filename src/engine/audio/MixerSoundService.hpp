@@ -27,6 +27,7 @@ struct Mix_Chunk;
 namespace eng {
 
 struct MixerApi;
+struct MixerDeviceFormat;
 struct MixerEndQueue;
 struct MixerWorker;
 
@@ -126,7 +127,8 @@ private:
     [[nodiscard]] bool deviceOpen() const { return api_ != nullptr; }
     // Takes the device the worker opened (or learns it was refused) and the decoded sounds.
     void takeFromWorker();
-    void deviceOpened();
+    // Takes the opened device and its format; the one place the service learns them.
+    void deviceOpened(const MixerApi* api, const MixerDeviceFormat& deviceFormat);
     void addClip(const std::string& name, MixChunkPtr chunk);
     // Decodes now (a service opened on this thread) or asks the worker.
     void wantClip(const std::string& name, const std::filesystem::path& file);

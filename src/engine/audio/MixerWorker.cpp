@@ -8,7 +8,7 @@
 
 namespace eng {
 
-const MixerApi* openMixerDevice(MixerSoundService::ApiLoader loader, MixerDeviceSpec& spec,
+const MixerApi* openMixerDevice(MixerSoundService::ApiLoader loader, MixerDeviceFormat& deviceFormat,
                                 int firstChannels) {
     const MixerApi* api = loader();
     if (api == nullptr) return nullptr;  // the loader said why
@@ -24,8 +24,8 @@ const MixerApi* openMixerDevice(MixerSoundService::ApiLoader loader, MixerDevice
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    api->querySpec(&spec.frequency, &spec.format, &spec.channels);
-    spec.mixerChannels = api->allocateChannels(firstChannels);
+    api->queryFormat(&deviceFormat.frequency, &deviceFormat.format, &deviceFormat.channels);
+    deviceFormat.mixerChannels = api->allocateChannels(firstChannels);
     return api;
 }
 
@@ -41,11 +41,11 @@ void MixerWorker::run(const std::stop_token& stop) {
         busy = true;
         if (device == Device::Unknown) {
             lock.unlock();
-            MixerDeviceSpec got;
+            MixerDeviceFormat got;
             const MixerApi* opened = openMixerDevice(loader, got, firstChannels);
             lock.lock();
             api = opened;
-            spec = got;
+            deviceFormat = got;
             device = opened != nullptr ? Device::Open : Device::Refused;
             if (opened == nullptr) decodes.clear();
         } else {

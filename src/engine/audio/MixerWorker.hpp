@@ -22,7 +22,7 @@ namespace eng {
 
 struct MixerApi;
 
-struct MixerDeviceSpec {
+struct MixerDeviceFormat {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
@@ -31,7 +31,7 @@ struct MixerDeviceSpec {
 
 // Loads the library and opens the device on the calling thread, with `firstChannels` mixer
 // channels; null, and why on stderr, when it cannot.
-[[nodiscard]] const MixerApi* openMixerDevice(MixerSoundService::ApiLoader loader, MixerDeviceSpec& spec,
+[[nodiscard]] const MixerApi* openMixerDevice(MixerSoundService::ApiLoader loader, MixerDeviceFormat& deviceFormat,
                                               int firstChannels);
 // Decodes a sound file to the open device's format; null (SDL_GetError says why) when it cannot.
 [[nodiscard]] Mix_Chunk* decodeSound(const MixerApi& api, const std::filesystem::path& file);
@@ -68,7 +68,7 @@ struct MixerWorker {
     Device device = Device::Unknown;
     bool deviceTaken = false;
     const MixerApi* api = nullptr;
-    MixerDeviceSpec spec;
+    MixerDeviceFormat deviceFormat;
     std::vector<Decoded> decoded;
     // Something was made since update() last looked: saves it the lock in most frames.
     std::atomic<bool> news{false};
